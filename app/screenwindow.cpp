@@ -1,0 +1,198 @@
+#include "screenwindow.h"
+
+#include "bindings.h"
+#include "controlpanel.h"
+#include "customcolorchooser.h"
+#include "webpages.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+using brivanto::ColorSequence;
+
+namespace {
+
+QColor toQColor(brivanto::Rgb rgb)
+{
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+brivanto::Rgb toRgb(const QColor &color)
+{
+    return brivanto::Rgb(color.rgb() & 0xFFFFFF);
+}
+
+} // namespace
+
+ScreenWindow::ScreenWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_panel(new ControlPanel(this))
+    , m_chooser(new CustomColorChooser(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brivanto"));
+    setWindowIcon(QIcon(QStringLiteral(":/brivanto/com.brivanto.Brivanto.png")));
+    // Everything visible is painted here; the toolkit need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    const ColorSequence::Outcome start = m_sequence.initial();
+    m_color = toQColor(start.color);
+    m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
+
+    connect(m_panel, &ControlPanel::previousColorRequested, this, &ScreenWindow::selectPreviousColor);
+    connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);
+    connect(m_panel, &ControlPanel::toggleRequested, this, &ScreenWindow::togglePanel);
+    connect(m_panel, &ControlPanel::exitRequested, this, &ScreenWindow::terminate);
+    connect(m_panel, &ControlPanel::productPageRequested, this, [] { WebPages::open(WebPages::productPage()); });
+    connect(m_panel, &ControlPanel::swatchClicked, this, &ScreenWindow::selectSwatch);
+    connect(m_panel, &ControlPanel::customColorChangeRequested, this, &ScreenWindow::chooseCustomColor);
+}
+
+void ScreenWindow::showOnWholeScreen()
+{
+    // Without a window manager the full-screen state is only a hint that
+    // nobody acts on, so the geometry is set as well.
+    coverScreen();
+    showFullScreen();
+    followScreen(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, &ScreenWindow::followScreen, Qt::UniqueConnection);
+    activateWindow();
+}
+
+void ScreenWindow::followScreen(QScreen *screen)
+{
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (!m_screen)
+        return;
+    connect(m_screen, &QScreen::geometryChanged, this, &ScreenWindow::coverScreen);
+    m_panel->updatePictureScale();
+    coverScreen();
+}
+
+void ScreenWindow::coverScreen()
+{
+    if (QScreen *s = screen())
+        setGeometry(s->geometry());
+}
+
+void ScreenWindow::selectNextColor()
+{
+    apply(m_sequence.selectNextColor());
+}
+
+void ScreenWindow::selectPreviousColor()
+{
+    apply(m_sequence.selectPreviousColor());
+}
+
+void ScreenWindow::selectSwatch(int position)
+{
+    apply(m_sequence.select(position));
+}
+
+void ScreenWindow::chooseCustomColor()
+{
+    const QColor chosen = m_chooser->choose(toQColor(m_sequence.customColor()));
+    m_sequence.setCustomColor(toRgb(chosen));
+    showColor(chosen);
+    m_panel->setCustomSwatchColor(chosen);
+}
+
+void ScreenWindow::apply(const ColorSequence::Outcome &outcome)
+{
+    showColor(toQColor(outcome.color));
+    m_panel->markSwatchForIndex(outcome.markedSwatch);
+}
+
+void ScreenWindow::showColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    // Only the background changes; the panel keeps its pixels.
+    QRegion background(rect());
+    if (m_panel->isVisible())
+        background -= m_panel->geometry();
+    update(background);
+}
+
+void ScreenWindow::togglePanel()
+{
+    m_panel->setVisible(!m_panel->isVisible());
+}
+
+void ScreenWindow::terminate()
+{
+    // Leaves the event loop once the current event is done; no close events.
+    QCoreApplication::exit(0);
+}
+
+void ScreenWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_color);
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent *)
+{
+    centrePanel();
+}
+
+void ScreenWindow::centrePanel()
+{
+    m_panel->move(width() / 2 - m_panel->width() / 2, height() / 2 - m_panel->height() / 2);
+}
+
+void ScreenWindow::run(Command command)
+{
+    switch (command) {
+    case Command::NextColor:
+        selectNextColor();
+        break;
+    case Command::PreviousColor:
+        selectPreviousColor();
+        break;
+    case Command::Terminate:
+        terminate();
+        break;
+    case Command::TogglePanel:
+        togglePanel();
+        break;
+    case Command::OpenDocumentation:
+        WebPages::open(WebPages::documentationPage());
+        break;
+    case Command::None:
+        break;
+    }
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent *event)
+{
+    run(commandForKey(event->key()));
+    // The key keeps its normal course (Alt+F4 still closes the window).
+    QWidget::keyPressEvent(event);
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent *event)
+{
+    // A double click arrives as its own event; QWidget hands it here, so the
+    // second press of a quick pair counts like any other.
+    run(commandForBackgroundButton(event->button()));
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent *)
+{
+    m_panel->resetHoverFrames();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bindings.h"
+#include "colorsequence.h"
+
+#include <QColor>
+#include <QWidget>
+
+class ControlPanel;
+class CustomColorChooser;
+class QScreen;
+
+// The one window: frameless over the whole monitor, its background the current
+// test colour, the control panel centred on it.
+class ScreenWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenWindow(QWidget *parent = nullptr);
+
+    // Covers the whole of the window's screen, with or without a window manager.
+    void showOnWholeScreen();
+
+    QColor backgroundColor() const { return m_color; }
+    const brivanto::ColorSequence &sequence() const { return m_sequence; }
+    ControlPanel *panel() const { return m_panel; }
+    CustomColorChooser *chooser() const { return m_chooser; }
+
+public slots:
+    void selectNextColor();
+    void selectPreviousColor();
+    void selectSwatch(int position);
+    void chooseCustomColor();
+    void togglePanel();
+    void terminate();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void run(Command command);
+    void apply(const brivanto::ColorSequence::Outcome &outcome);
+    void showColor(const QColor &color);
+    void centrePanel();
+    void followScreen(QScreen *screen);
+    void coverScreen();
+
+    brivanto::ColorSequence m_sequence;
+    QColor m_color = Qt::black;
+    ControlPanel *m_panel = nullptr;
+    CustomColorChooser *m_chooser = nullptr;
+    QScreen *m_screen = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "customcolorchooser.h"
+
+#include <QRect>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <array>
+
+CustomColorChooser::CustomColorChooser(QWidget *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+    keepSettingsOffDisk();
+}
+
+void CustomColorChooser::keepSettingsOffDisk()
+{
+    // Nothing can exist below a character device, not even for root.
+    const QString nowhere = QStringLiteral("/dev/null/brivanto");
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+        QSettings::setPath(format, QSettings::SystemScope, nowhere);
+    }
+}
+
+QPoint CustomColorChooser::placement(const QRect &screen, const QSize &dialog)
+{
+    return {screen.x() + (screen.width() - dialog.width()) / 2, screen.y() + (screen.height() - dialog.height()) / 3};
+}
+
+QColorDialog *CustomColorChooser::ensureDialog()
+{
+    if (!m_dialog) {
+        m_dialog = new QColorDialog(m_owner);
+        m_dialog->setObjectName(QStringLiteral("ColorDialog1"));
+        // The toolkit's own dialog, so the user slots behave the same everywhere.
+        m_dialog->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return m_dialog;
+}
+
+QColor CustomColorChooser::choose(const QColor &current)
+{
+    QColorDialog *dialog = ensureDialog();
+    dialog->setCurrentColor(current);
+
+    // "Add to Custom Colors" writes the slots at once; a cancel must undo that.
+    std::array<QColor, 16> savedSlots;
+    for (int i = 0; i < int(savedSlots.size()); ++i)
+        savedSlots[std::size_t(i)] = QColorDialog::customColor(i);
+
+    dialog->ensurePolished();
+    dialog->adjustSize();
+    if (QScreen *screen = m_owner->screen())
+        dialog->move(placement(screen->geometry(), dialog->frameGeometry().size()));
+
+    const bool confirmed = dialog->exec() == QDialog::Accepted;
+    if (!confirmed) {
+        for (int i = 0; i < int(savedSlots.size()); ++i)
+            QColorDialog::setCustomColor(i, savedSlots[std::size_t(i)]);
+    }
+    m_owner->activateWindow();
+    return confirmed ? dialog->selectedColor() : current;
+}

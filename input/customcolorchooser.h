@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QColorDialog>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+
+class QRect;
+class QSize;
+class QWidget;
+
+// Runs the toolkit's own colour dialog for the custom test colour. The dialog
+// is made on first use, so it costs nothing at start. Its sixteen user slots
+// live only as long as the run and only keep what the user confirmed.
+class CustomColorChooser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CustomColorChooser(QWidget *owner);
+
+    // Runs the dialog modally and returns its colour afterwards, which on
+    // cancel is still `current`.
+    QColor choose(const QColor &current);
+
+    QColorDialog *dialog() const { return m_dialog; }
+
+    // Centred across the screen, top at a third of the height left over.
+    static QPoint placement(const QRect &screen, const QSize &dialog);
+
+    // The colour dialog keeps its slots in a "QtProject" settings file. This
+    // points every settings file of the process at a place that can be neither
+    // read nor written, so nothing is picked up from or left behind on disk.
+    // Must run before any colour dialog exists.
+    static void keepSettingsOffDisk();
+
+private:
+    QColorDialog *ensureDialog();
+
+    QWidget *m_owner = nullptr;
+    QPointer<QColorDialog> m_dialog;
+};

@@ -1,0 +1,55 @@
+#include "colorpanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ColorPanel::ColorPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Clicks on a panel's own area do nothing and must never reach the screen window.
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void ColorPanel::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void ColorPanel::setRaisedBevel(bool on)
+{
+    m_raisedBevel = on;
+    update();
+}
+
+void ColorPanel::setTracksPointer(bool on)
+{
+    // Without tracking, moves over this panel are swallowed here and do not
+    // reach its parent, which is what the frames' rings need.
+    setMouseTracking(on);
+}
+
+void ColorPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_color);
+    if (!m_raisedBevel)
+        return;
+    const QRect r = rect();
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void ColorPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (hasMouseTracking())
+        emit pointerMoved();
+    event->accept();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A plain rectangle of one colour, optionally with a 1-pixel raised bevel.
+// The containers and the hover frames of the control panel are all of this kind.
+class ColorPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ColorPanel(QWidget *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    void setRaisedBevel(bool on);
+    // Containers reset the hover frames when the pointer crosses their own area.
+    void setTracksPointer(bool on);
+
+signals:
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_color = Qt::black;
+    bool m_raisedBevel = false;
+};

@@ -1,0 +1,230 @@
+#include "controlpanel.h"
+
+#include "commandimage.h"
+#include "swatch.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+const QColor ControlPanel::HoverColor = QColor(0, 183, 239);
+const QColor ControlPanel::PanelGrey = QColor(0xF0, 0xF0, 0xF0);
+const QColor ControlPanel::StripColor = QColor(Qt::black);
+
+namespace {
+
+struct SwatchInfo
+{
+    const char *name;
+    const char *frameName;
+    const char *caption;
+    const char *toolTip;
+    QColor color;
+};
+
+// Left to right, in the order of the colour sequence.
+const SwatchInfo swatchInfo[ControlPanel::SwatchCount] = {
+    {"pBlack", "puBlack", "Black", "Black Screen", QColor(0, 0, 0)},
+    {"pWhite", "puWhite", "White", "White Screen", QColor(255, 255, 255)},
+    {"pRed", "puRed", "Red", "Red Screen", QColor(255, 0, 0)},
+    {"pGreen", "puGreen", "Green", "Green Screen", QColor(0, 255, 0)},
+    {"pBlue", "puBlue", "Blue", "Blue Screen", QColor(0, 0, 255)},
+    {"pCustom", "puCustom", "Custom", "Custom Color Screen(double click to change color)", QColor(0, 0, 0)},
+};
+const int swatchFrameLeft[ControlPanel::SwatchCount] = {9, 110, 210, 310, 411, 512};
+
+QFont pixelFont(const QStringList &families, int pixels)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QPoint position, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+// The instruction font. Where the desktop lacks the designed face, the fallback
+// is narrowed just enough that the first line keeps its designed width and
+// stays inside the panel.
+QFont instructionFont(const QString &longestLine)
+{
+    constexpr int designedWidth = 682;
+    QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
+                            QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+                           12);
+    const int width = QFontMetrics(font).horizontalAdvance(longestLine);
+    if (width > designedWidth)
+        font.setStretch(std::max(int(QFont::UltraCondensed), designedWidth * 100 / width));
+    return font;
+}
+
+} // namespace
+
+ControlPanel::ControlPanel(QWidget *parent)
+    : ColorPanel(parent)
+{
+    setObjectName(QStringLiteral("pMain"));
+    setFixedSize(739, 239);
+    setColor(PanelGrey);
+    setRaisedBevel(true);
+    setTracksPointer(true);
+    connect(this, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
+
+    // One sentence, broken after "the" on purpose.
+    const QString firstLine = QStringLiteral("To test for dead or stuck pixels, cycle through all the colors below and "
+                                             "carefully inspect the screen for pixels that do not match the");
+    const QFont labelFont = instructionFont(firstLine);
+    addLabel(this, "LbHeader1", firstLine, {18, 16}, labelFont);
+    addLabel(this, "LbHeader2", QStringLiteral("selected color:"), {18, 32}, labelFont);
+
+    auto *strip = new ColorPanel(this);
+    strip->setObjectName(QStringLiteral("panelMenu"));
+    strip->setGeometry(1, 193, 737, 45);
+    strip->setColor(StripColor);
+    strip->setRaisedBevel(true);
+    strip->setTracksPointer(true);
+    connect(strip, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
+
+    auto *logo = new CommandImage(QStringLiteral(":/brivanto/logo.png"), CommandImage::Box::Fixed, strip);
+    logo->setObjectName(QStringLiteral("imgAbout"));
+    logo->setGeometry(9, 6, 76, 35);
+    logo->setToolTipText(QStringLiteral("Brivanto on the Web"));
+    // The logo is neither highlighted nor resets the frames.
+    logo->setMouseTracking(false);
+    connect(logo, &PanelControl::clicked, this, &ControlPanel::productPageRequested);
+    m_images[0] = logo;
+
+    auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", QStringLiteral(":/brivanto/previous.png"),
+                                {99, 7, 116, 31},
+                                QStringLiteral("Left Arrow Key or Left Click - Select Previous Color From List"));
+    connect(previous, &PanelControl::clicked, this, &ControlPanel::previousColorRequested);
+    connect(previous, &PanelControl::doubleClicked, this, &ControlPanel::previousColorRequested);
+    m_images[1] = previous;
+
+    auto *next = addCommand(strip, "puNext", "btmNext", QStringLiteral(":/brivanto/next.png"), {225, 7, 95, 31},
+                            QStringLiteral("Right Arrow Key or Right Click - Select Next Color From List"));
+    connect(next, &PanelControl::clicked, this, &ControlPanel::nextColorRequested);
+    connect(next, &PanelControl::doubleClicked, this, &ControlPanel::nextColorRequested);
+    m_images[2] = next;
+
+    auto *hide = addCommand(strip, "puShowhide", "imgHide", QStringLiteral(":/brivanto/showhide.png"),
+                            {331, 7, 153, 32},
+                            QStringLiteral("Enter Key or Middle Mouse Button - Show or hide this panel"));
+    connect(hide, &PanelControl::clicked, this, &ControlPanel::toggleRequested);
+    m_images[3] = hide;
+
+    auto *exit = addCommand(strip, "puExit", "imgExit", QStringLiteral(":/brivanto/exit.png"), {496, 7, 62, 31},
+                            QStringLiteral("Escape Key - Exit The Program"));
+    connect(exit, &PanelControl::clicked, this, &ControlPanel::exitRequested);
+    m_images[4] = exit;
+
+    // Reset order: the command frames right to left, then the swatch frames.
+    const auto frameOf = [](QWidget *image) { return static_cast<ColorPanel *>(image->parentWidget()); };
+    m_commandFrames = {frameOf(exit), frameOf(hide), frameOf(next), frameOf(previous)};
+
+    auto *row = new ColorPanel(this);
+    row->setObjectName(QStringLiteral("pColor"));
+    row->setGeometry(72, 78, 609, 89);
+    row->setColor(PanelGrey);
+    row->setTracksPointer(true);
+    connect(row, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
+
+    for (int position = 0; position < SwatchCount; ++position)
+        addSwatch(row, position, swatchFrameLeft[position]);
+    connect(swatch(SwatchCount - 1), &PanelControl::doubleClicked, this, &ControlPanel::customColorChangeRequested);
+}
+
+CommandImage *ControlPanel::addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
+                                       const QString &resource, const QRect &frameGeometry, const QString &toolTip)
+{
+    ColorPanel *frame = addFrame(strip, frameName, frameGeometry, StripColor);
+    auto *image = new CommandImage(resource, CommandImage::Box::SizedToPicture, frame);
+    image->setObjectName(QLatin1String(imageName));
+    image->move(2, 2);
+    image->setToolTipText(toolTip);
+    connect(image, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
+    return image;
+}
+
+Swatch *ControlPanel::addSwatch(ColorPanel *row, int position, int left)
+{
+    const SwatchInfo &info = swatchInfo[position];
+    ColorPanel *frame = addFrame(row, info.frameName, {left, 8, 74, 70}, info.color);
+    auto *swatch = new Swatch(QLatin1String(info.caption), info.color, frame);
+    swatch->setObjectName(QLatin1String(info.name));
+    swatch->setGeometry(2, 2, 70, 66);
+    swatch->setFont(pixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")},
+                              12));
+    swatch->setCaptionColor(palette().color(position == 1 ? QPalette::WindowText : QPalette::Base));
+    swatch->setToolTipText(QLatin1String(info.toolTip));
+    swatch->setAccessibleName(swatch->caption());
+    swatch->setAccessibleDescription(QLatin1String(info.toolTip));
+    connect(swatch, &PanelControl::clicked, this, [this, position] { emit swatchClicked(position); });
+    connect(swatch, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
+    m_swatches[std::size_t(position)] = swatch;
+    m_swatchFrames[std::size_t(position)] = frame;
+    return swatch;
+}
+
+ColorPanel *ControlPanel::addFrame(QWidget *parent, const char *name, const QRect &geometry, const QColor &color)
+{
+    auto *frame = new ColorPanel(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setColor(color);
+    return frame;
+}
+
+void ControlPanel::setCustomSwatchColor(const QColor &color)
+{
+    swatch(SwatchCount - 1)->setColor(color);
+}
+
+void ControlPanel::resetHoverFrames()
+{
+    for (ColorPanel *frame : m_commandFrames)
+        frame->setColor(StripColor);
+    // A swatch frame rests in its swatch's colour, read now: Custom may have changed.
+    for (int position = 0; position < SwatchCount; ++position)
+        m_swatchFrames[std::size_t(position)]->setColor(swatch(position)->color());
+}
+
+void ControlPanel::highlight(ColorPanel *frame)
+{
+    resetHoverFrames();
+    frame->setColor(HoverColor);
+}
+
+void ControlPanel::setSwatchMark(int position, bool on)
+{
+    if (position >= 0 && position < SwatchCount)
+        swatch(position)->setMarked(on);
+}
+
+void ControlPanel::clearSwatchMarks()
+{
+    for (int position = 0; position < SwatchCount; ++position)
+        setSwatchMark(position, false);
+}
+
+void ControlPanel::markSwatchForIndex(int position)
+{
+    clearSwatchMarks();
+    setSwatchMark(position, true);
+}
+
+void ControlPanel::updatePictureScale()
+{
+    for (CommandImage *image : m_images)
+        image->updateScale();
+}

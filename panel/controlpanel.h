@@ -1,0 +1,59 @@
+#pragma once
+
+#include "colorpanel.h"
+
+#include <QColor>
+#include <array>
+
+class CommandImage;
+class QLabel;
+class Swatch;
+
+// The floating panel: instructions, the six swatches, the logo and the four
+// command pictures. It turns clicks into requests and keeps the hover frames
+// and swatch marks; what a request does is up to the window.
+class ControlPanel : public ColorPanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SwatchCount = 6;
+    static const QColor HoverColor;
+    static const QColor PanelGrey;
+    // Stands in for "no colour": the command strip matches its pictures' black.
+    static const QColor StripColor;
+
+    explicit ControlPanel(QWidget *parent = nullptr);
+
+    Swatch *swatch(int position) const { return m_swatches[std::size_t(position)]; }
+    void setCustomSwatchColor(const QColor &color);
+
+    void resetHoverFrames();
+    void setSwatchMark(int position, bool on);
+    void clearSwatchMarks();
+    void markSwatchForIndex(int position);
+
+    // Re-fits the pictures after the scale factor changed.
+    void updatePictureScale();
+
+signals:
+    void previousColorRequested();
+    void nextColorRequested();
+    void toggleRequested();
+    void exitRequested();
+    void productPageRequested();
+    void swatchClicked(int position);
+    void customColorChangeRequested();
+
+private:
+    CommandImage *addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
+                             const QString &resource, const QRect &frameGeometry, const QString &toolTip);
+    Swatch *addSwatch(ColorPanel *row, int position, int left);
+    ColorPanel *addFrame(QWidget *parent, const char *name, const QRect &geometry, const QColor &color);
+    void highlight(ColorPanel *frame);
+
+    std::array<Swatch *, SwatchCount> m_swatches{};
+    std::array<ColorPanel *, 4> m_commandFrames{};
+    std::array<ColorPanel *, SwatchCount> m_swatchFrames{};
+    std::array<CommandImage *, 5> m_images{};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+// Common behaviour of the swatches and command pictures: a left press and a
+// release inside the control make a click; the second press of a quick pair
+// is a double click and gives no further click; any movement over the control
+// (or, while pressed, anywhere) reports a hover.
+class PanelControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanelControl(QWidget *parent = nullptr);
+
+    void setToolTipText(const QString &text);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void hovered();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
