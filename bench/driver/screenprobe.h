@@ -1,0 +1,45 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <vector>
+
+// Reads what the X server shows at a few points near the screen edges, away
+// from anything a program might float in the middle of the screen.
+class ScreenProbe
+{
+public:
+    using Rgb = std::uint32_t; // 0xRRGGBB
+
+    explicit ScreenProbe(Display *display);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Gives the root window a background that no test colour uses, so that a
+    // program's first frame can be told apart from an empty screen.
+    void paintRoot(Rgb color);
+
+    // True when every sample point shows the colour right now.
+    bool showsEverywhere(Rgb color);
+    Rgb colorAt(int x, int y);
+
+private:
+    struct Point
+    {
+        int x = 0;
+        int y = 0;
+    };
+
+    unsigned long pixelFor(Rgb color) const;
+    Rgb colorOf(unsigned long pixel) const;
+
+    Display *m_display = nullptr;
+    Window m_root = 0;
+    Visual *m_visual = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Point> m_points;
+    std::size_t m_firstToCheck = 0;
+};
