@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// The brivanto binary under test, run as a user would start it. Its output
+// goes to files, so a chatty or dying program can never block on a pipe.
+class BrivantoProcess
+{
+public:
+    BrivantoProcess() = default;
+    ~BrivantoProcess();
+    BrivantoProcess(const BrivantoProcess &) = delete;
+    BrivantoProcess &operator=(const BrivantoProcess &) = delete;
+
+    static QString binaryPath();
+
+    bool start(const QProcessEnvironment &environment, const QString &logFolder, QString *error);
+    void stop();
+
+    qint64 pid() const { return m_pid; }
+    bool isRunning();
+    // True once the program has ended on its own within the time.
+    bool waitForExit(int timeoutMs);
+    bool exitedNormally() const;
+    int exitCode() const { return m_process.exitCode(); }
+    // "exit code 0", "killed by signal 11", "still running".
+    QString exitDescription();
+    QString errorOutput() const;
+    // Resident memory from /proc; -1 when it cannot be read.
+    qint64 residentKiB() const;
+
+private:
+    QProcess m_process;
+    qint64 m_pid = 0;
+    QString m_errorLog;
+};

@@ -1,0 +1,221 @@
+#include "e2esession.h"
+
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+const QColor E2eSession::PanelGrey(240, 240, 240);
+const QColor E2eSession::HoverColor(0, 183, 239);
+const QColor E2eSession::CustomColor(204, 204, 0);
+
+QColor E2eSession::sequenceColor(int position)
+{
+    static const QColor colors[PositionCount] = {QColor(0, 0, 0),   QColor(255, 255, 255), QColor(255, 0, 0),
+                                                 QColor(0, 255, 0), QColor(0, 0, 255),     CustomColor};
+    return colors[((position % PositionCount) + PositionCount) % PositionCount];
+}
+
+E2eSession::~E2eSession()
+{
+    m_app.stop();
+    m_sender.stop();
+    m_desktop.stop();
+}
+
+bool E2eSession::start(const Options &options, QString *error)
+{
+    if (!m_desktop.start(options, error))
+        return false;
+    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
+    m_layout = PanelLayout(m_desktop.screenSize(), m_scale);
+    if (!m_sender.start(m_desktop.environment(), error))
+        return false;
+
+    const QString browser = writeBrowserStandIn(error);
+    if (browser.isEmpty())
+        return false;
+    QProcessEnvironment environment = m_desktop.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("BROWSER"), browser);
+    if (!m_app.start(environment, m_desktop.homePath(), error))
+        return false;
+
+    const QString notReady = waitFor(ScreenState{0, true}, e2e::scaled(30000));
+    if (!notReady.isEmpty()) {
+        *error = QStringLiteral("brivanto never showed its start picture: %1\n%2").arg(notReady, diagnostics());
+        return false;
+    }
+    if (options.windowManager) {
+        // Keys go to the active window; the manager activates it shortly after mapping.
+        const QDeadlineTimer deadline(e2e::scaled(10000));
+        while (!m_desktop.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})) {
+            if (deadline.hasExpired()) {
+                *error = QStringLiteral("the window manager never activated brivanto");
+                return false;
+            }
+            QThread::msleep(50);
+        }
+    }
+    return true;
+}
+
+QString E2eSession::writeBrowserStandIn(QString *error) const
+{
+    // Records what brivanto asks to open instead of starting a browser.
+    const QDir home(m_desktop.homePath());
+    const QString path = home.filePath(QStringLiteral("browser"));
+    QFile script(path);
+    const QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + home.filePath(QStringLiteral("opened-pages")).toLocal8Bit()
+                            + "'\n";
+    if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size()) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return {};
+    }
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList E2eSession::openedPages() const
+{
+    QFile log(QDir(m_desktop.homePath()).filePath(QStringLiteral("opened-pages")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool E2eSession::key(const QString &keys, QString *error)
+{
+    return m_desktop.run(QStringLiteral("xdotool"),
+                         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")}
+                             + keys.split(u' ', Qt::SkipEmptyParts),
+                         error);
+}
+
+bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
+{
+    return m_desktop.run(QStringLiteral("xdotool"),
+                         {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                          QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
+                          QString::number(button)},
+                         error);
+}
+
+bool E2eSession::move(QPoint to, QString *error)
+{
+    return m_desktop.run(QStringLiteral("xdotool"),
+                         {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);
+}
+
+bool E2eSession::setScreenSize(const QSize &size, QString *error)
+{
+    if (!m_desktop.setScreenSize(size, error))
+        return false;
+    m_layout = PanelLayout(size, m_scale);
+    return true;
+}
+
+Screenshot E2eSession::grab()
+{
+    return Screenshot(m_desktop.grab());
+}
+
+QString E2eSession::waitFor(const Check &check, int timeoutMs, int stableShots)
+{
+    const QDeadlineTimer deadline(timeoutMs > 0 ? timeoutMs : e2e::scaled(10000));
+    Screenshot shot;
+    QString wrong;
+    int good = 0;
+    do {
+        shot = grab();
+        wrong = shot.isNull() ? QStringLiteral("no screenshot") : check(shot);
+        good = wrong.isEmpty() ? good + 1 : 0;
+        if (good >= stableShots)
+            return {};
+    } while (!deadline.hasExpired());
+    return QStringLiteral("%1 (screenshot: %2)").arg(wrong, save(shot, QStringLiteral("mismatch")));
+}
+
+QString E2eSession::waitFor(const ScreenState &state, int timeoutMs, int stableShots)
+{
+    return waitFor([this, state](const Screenshot &shot) { return mismatch(shot, state); }, timeoutMs, stableShots);
+}
+
+QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) const
+{
+    if (shot.size() != m_layout.screen()) {
+        return QStringLiteral("screenshot is %1x%2, screen is %3x%4")
+            .arg(shot.size().width())
+            .arg(shot.size().height())
+            .arg(m_layout.screen().width())
+            .arg(m_layout.screen().height());
+    }
+    const QColor background = sequenceColor(state.position);
+    const auto expect = [&shot](const QList<QPoint> &points, const QColor &want, const char *what) -> QString {
+        for (const QPoint &point : points) {
+            const QColor have = shot.colorAt(point);
+            if (have != want) {
+                return QStringLiteral("%1 at (%2,%3) is %4, want %5")
+                    .arg(QLatin1String(what))
+                    .arg(point.x())
+                    .arg(point.y())
+                    .arg(Screenshot::describe(have), Screenshot::describe(want));
+            }
+        }
+        return {};
+    };
+    QString wrong = expect(m_layout.backgroundSamples(), background, "background");
+    if (!wrong.isEmpty())
+        return wrong;
+    if (!state.panelVisible)
+        return expect(m_layout.panelAreaSamples(), background, "hidden panel's area");
+    wrong = expect(m_layout.panelGreySamples(), PanelGrey, "panel grey");
+    if (!wrong.isEmpty())
+        return wrong;
+    // Its top corners: a tooltip never reaches above the pointer.
+    const QRect custom = m_layout.swatch(PositionCount - 1);
+    return expect({custom.topLeft() + QPoint(2, 2), custom.topRight() + QPoint(-2, 2)}, CustomColor,
+                  "custom swatch");
+}
+
+QList<int> E2eSession::hoveredFrames(const Screenshot &shot) const
+{
+    QList<int> hovered;
+    for (int frame = 0; frame < PanelLayout::FrameCount; ++frame) {
+        for (const QPoint &point : m_layout.ringSamples(frame)) {
+            if (shot.colorAt(point) == HoverColor) {
+                hovered << frame;
+                break;
+            }
+        }
+    }
+    return hovered;
+}
+
+QString E2eSession::save(const Screenshot &shot, const QString &what) const
+{
+    QDir folder(QDir::current().filePath(QStringLiteral("e2e-shots")));
+    folder.mkpath(QStringLiteral("."));
+    QString name = QStringLiteral("%1-%2").arg(QLatin1String(QTest::currentAppName()),
+                                              QLatin1String(QTest::currentTestFunction()));
+    if (QTest::currentDataTag())
+        name += u'-' + QLatin1String(QTest::currentDataTag());
+    name += u'-' + what;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    QString path = folder.filePath(name + QStringLiteral(".png"));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(n));
+    return shot.image().save(path) ? path : QStringLiteral("(not saved)");
+}
+
+QString E2eSession::diagnostics()
+{
+    QString output = m_app.errorOutput();
+    if (output.size() > 4000)
+        output = QStringLiteral("...") + output.right(4000);
+    return QStringLiteral("brivanto: %1; its error output:\n%2").arg(m_app.exitDescription(), output);
+}

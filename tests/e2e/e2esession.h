@@ -1,0 +1,87 @@
+#pragma once
+
+#include "brivantoprocess.h"
+#include "panellayout.h"
+#include "screenshot.h"
+#include "testdesktop.h"
+#include "xtestsender.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the screen should show: the colour of a sequence position, and whether
+// the panel is up.
+struct ScreenState
+{
+    int position = 0;
+    bool panelVisible = true;
+};
+
+// The fixture of the end-to-end tests: brivanto running on its own X desktop,
+// input through xdotool or XTEST, and waits that poll the screen. Everything
+// it started stops when it goes away, also when a test fails half-way.
+class E2eSession
+{
+public:
+    using Options = TestDesktop::Options;
+    // An empty string when the screenshot is as expected, else what is wrong.
+    using Check = std::function<QString(const Screenshot &)>;
+
+    static const QColor PanelGrey;
+    static const QColor HoverColor;
+    static const QColor CustomColor;
+    static constexpr int PositionCount = 6;
+    // Black, white, red, green, blue, custom.
+    static QColor sequenceColor(int position);
+
+    E2eSession() = default;
+    ~E2eSession();
+    E2eSession(const E2eSession &) = delete;
+    E2eSession &operator=(const E2eSession &) = delete;
+
+    // Starts the desktop, the input sender and brivanto, and waits for the
+    // start picture: black, panel up.
+    bool start(const Options &options, QString *error);
+
+    TestDesktop &desktop() { return m_desktop; }
+    BrivantoProcess &app() { return m_app; }
+    XTestSender &sender() { return m_sender; }
+    const PanelLayout &layout() const { return m_layout; }
+
+    // Input through xdotool, as a user's tools would send it.
+    bool key(const QString &keys, QString *error = nullptr);
+    bool click(QPoint at, int button, int repeat = 1, QString *error = nullptr);
+    bool move(QPoint to, QString *error = nullptr);
+
+    // RandR to another size; the layout follows.
+    bool setScreenSize(const QSize &size, QString *error);
+
+    Screenshot grab();
+    // Polls the screen until `check` passes in `stableShots` screenshots in a
+    // row; returns an empty string then, or the last mismatch and where the
+    // last screenshot was saved.
+    QString waitFor(const Check &check, int timeoutMs = 0, int stableShots = 1);
+    QString waitFor(const ScreenState &state, int timeoutMs = 0, int stableShots = 1);
+    QString mismatch(const Screenshot &shot, const ScreenState &state) const;
+    // The frames whose ring shows the hover colour.
+    QList<int> hoveredFrames(const Screenshot &shot) const;
+
+    // Saves a screenshot next to the test for a human to look at.
+    QString save(const Screenshot &shot, const QString &what) const;
+    // The pages brivanto asked the browser to open, in order.
+    QStringList openedPages() const;
+    // The tail of brivanto's error output and how it ended, for failure messages.
+    QString diagnostics();
+
+private:
+    QString writeBrowserStandIn(QString *error) const;
+
+    TestDesktop m_desktop;
+    XTestSender m_sender;
+    BrivantoProcess m_app;
+    PanelLayout m_layout;
+    qreal m_scale = 1.0;
+};

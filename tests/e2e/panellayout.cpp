@@ -1,0 +1,193 @@
+#include "panellayout.h"
+
+#include <QtMath>
+#include <array>
+
+namespace {
+
+// The designed geometry, in logical pixels relative to each parent.
+constexpr QPoint stripOrigin{1, 193};
+constexpr std::array<QRect, PanelLayout::CommandCount> commandFrames{
+    QRect(99, 7, 116, 31), QRect(225, 7, 95, 31), QRect(331, 7, 153, 32), QRect(496, 7, 62, 31)};
+constexpr QRect logoBox{9, 6, 76, 35};
+constexpr QPoint swatchRowOrigin{72, 78};
+constexpr std::array<int, PanelLayout::SwatchCount> swatchFrameLefts{9, 110, 210, 310, 411, 512};
+constexpr QSize swatchFrameSize{74, 70};
+constexpr QRect swatchInFrame{2, 2, 70, 66};
+constexpr QPoint pictureInFrame{2, 2};
+
+const char *const pictureFiles[PanelLayout::CommandCount] = {"previous.png", "next.png", "showhide.png", "exit.png"};
+const char *const frameNames[PanelLayout::FrameCount] = {"Previous", "Next",  "Show/Hide", "Exit", "Black",
+                                                         "White",    "Red",   "Green",     "Blue", "Custom"};
+
+QImage loadPicture(const char *file)
+{
+    return QImage(QStringLiteral(BRIVANTO_PICTURES "/%1").arg(QLatin1String(file)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+PanelLayout::PanelLayout(const QSize &screen, qreal scale)
+    : m_screen(screen)
+    , m_logicalScreen(qRound(screen.width() / scale), qRound(screen.height() / scale))
+    , m_scale(scale)
+{
+}
+
+QPointF PanelLayout::panelOrigin() const
+{
+    // Integer division, as the program centres it.
+    return QPointF(m_logicalScreen.width() / 2 - PanelSize.width() / 2,
+                   m_logicalScreen.height() / 2 - PanelSize.height() / 2);
+}
+
+QRect PanelLayout::toDevice(const QRectF &logical) const
+{
+    // The device pixels wholly inside the logical rectangle.
+    const int left = qCeil(logical.left() * m_scale);
+    const int top = qCeil(logical.top() * m_scale);
+    const int right = qFloor((logical.left() + logical.width()) * m_scale) - 1;
+    const int bottom = qFloor((logical.top() + logical.height()) * m_scale) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QPoint PanelLayout::toDevice(const QPointF &logical) const
+{
+    // The device pixel under the middle of a logical pixel.
+    return QPoint(qFloor((logical.x() + 0.5) * m_scale), qFloor((logical.y() + 0.5) * m_scale));
+}
+
+QRect PanelLayout::panel() const
+{
+    return toDevice(QRectF(panelOrigin(), QSizeF(PanelSize)));
+}
+
+QRectF PanelLayout::swatchFrameLogical(int position) const
+{
+    const QPointF topLeft = panelOrigin() + QPointF(swatchRowOrigin) + QPointF(swatchFrameLefts[position], 8);
+    return QRectF(topLeft, QSizeF(swatchFrameSize));
+}
+
+QRect PanelLayout::swatchFrame(int position) const
+{
+    return toDevice(swatchFrameLogical(position));
+}
+
+QRect PanelLayout::swatch(int position) const
+{
+    return toDevice(swatchInFrame.toRectF().translated(swatchFrameLogical(position).topLeft()));
+}
+
+QRectF PanelLayout::commandFrameLogical(Command command) const
+{
+    return commandFrames[command].toRectF().translated(panelOrigin() + QPointF(stripOrigin));
+}
+
+QRect PanelLayout::commandFrame(Command command) const
+{
+    return toDevice(commandFrameLogical(command));
+}
+
+QRect PanelLayout::command(Command command) const
+{
+    const QSizeF pictureSize = QSizeF(picture(command).size()) / m_scale;
+    return toDevice(QRectF(commandFrameLogical(command).topLeft() + QPointF(pictureInFrame), pictureSize));
+}
+
+QRect PanelLayout::logo() const
+{
+    return toDevice(logoBox.toRectF().translated(panelOrigin() + QPointF(stripOrigin)));
+}
+
+QRect PanelLayout::frame(int index) const
+{
+    return index < CommandCount ? commandFrame(Command(index)) : swatchFrame(index - CommandCount);
+}
+
+QString PanelLayout::frameName(int index)
+{
+    return QLatin1String(frameNames[index]);
+}
+
+QList<QPoint> PanelLayout::ringSamples(int frameIndex) const
+{
+    const QRectF logical = frameIndex < CommandCount ? commandFrameLogical(Command(frameIndex))
+                                                     : swatchFrameLogical(frameIndex - CommandCount);
+    const qreal middleX = logical.left() + qFloor(logical.width() / 2);
+    const qreal middleY = logical.top() + qFloor(logical.height() / 2);
+    return {toDevice(QPointF(logical.left() + 1, middleY)), toDevice(QPointF(middleX, logical.top() + 1))};
+}
+
+bool PanelLayout::onScreen(QPoint point) const
+{
+    return QRect(QPoint(0, 0), m_screen).contains(point);
+}
+
+QList<QPoint> PanelLayout::backgroundSamples() const
+{
+    const int right = m_screen.width() - 1;
+    const int bottom = m_screen.height() - 1;
+    const int middleX = m_screen.width() / 2;
+    const int middleY = m_screen.height() / 2;
+    const QList<QPoint> candidates = {{0, 0},          {right, 0},      {0, bottom},     {right, bottom},
+                                      {middleX, 0},    {middleX, bottom}, {0, middleY},   {right, middleY}};
+    // A margin keeps the samples clear of the panel's edge at fractional scales.
+    const QRect covered = panel().adjusted(-2, -2, 2, 2);
+    QList<QPoint> samples;
+    for (const QPoint &point : candidates) {
+        if (!covered.contains(point))
+            samples << point;
+    }
+    return samples;
+}
+
+QList<QPoint> PanelLayout::panelAreaSamples() const
+{
+    const QRect area = panel();
+    QList<QPoint> samples;
+    for (const qreal fx : {0.1, 0.5, 0.9}) {
+        for (const qreal fy : {0.1, 0.5, 0.9}) {
+            const QPoint point(area.left() + qRound(area.width() * fx), area.top() + qRound(area.height() * fy));
+            if (onScreen(point))
+                samples << point;
+        }
+    }
+    return samples;
+}
+
+QList<QPoint> PanelLayout::panelGreySamples() const
+{
+    const QPointF origin = panelOrigin();
+    // The panel's own grey in its four corners, and the grey of the swatch row.
+    const QList<QPointF> spots = {{5, 5}, {733, 5}, {5, 185}, {733, 185}, {72 + 4, 78 + 4}, {72 + 604, 78 + 84}};
+    QList<QPoint> samples;
+    for (const QPointF &spot : spots) {
+        const QPoint point = toDevice(origin + spot);
+        if (onScreen(point))
+            samples << point;
+    }
+    return samples;
+}
+
+QImage PanelLayout::picture(Command command)
+{
+    return loadPicture(pictureFiles[command]);
+}
+
+QImage PanelLayout::logoPicture()
+{
+    return loadPicture("logo.png");
+}
+
+QPoint PanelLayout::pictureTopLeft(Command command) const
+{
+    const QPointF logical = commandFrameLogical(command).topLeft() + QPointF(pictureInFrame);
+    return QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
+}
+
+QPoint PanelLayout::logoTopLeft() const
+{
+    const QPointF logical = panelOrigin() + QPointF(stripOrigin) + QPointF(logoBox.topLeft());
+    return QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Where brivanto's controls are on the screen, in device pixels, for a screen
+// size and scale factor. Computed from the panel's designed geometry, so a
+// control that moves or a panel that is not centred shows up as a mismatch.
+class PanelLayout
+{
+public:
+    enum Command { Previous, Next, ShowHide, Exit };
+    static constexpr int CommandCount = 4;
+    static constexpr int SwatchCount = 6;
+    // The frames that can show the hover ring: the commands, then the swatches.
+    static constexpr int FrameCount = CommandCount + SwatchCount;
+    static constexpr QSize PanelSize{739, 239};
+
+    PanelLayout() = default;
+    explicit PanelLayout(const QSize &screen, qreal scale = 1.0);
+
+    QSize screen() const { return m_screen; }
+    qreal scale() const { return m_scale; }
+    // The screen in the program's own (logical) pixels.
+    QSize logicalScreen() const { return m_logicalScreen; }
+
+    QRect panel() const;
+    QRect swatch(int position) const;
+    QRect swatchFrame(int position) const;
+    // The picture of a command and the frame around it.
+    QRect command(Command command) const;
+    QRect commandFrame(Command command) const;
+    QRect logo() const;
+    QRect frame(int index) const;
+    static QString frameName(int index);
+
+    // Pixels of a frame's ring above and left of its control, where no tooltip
+    // of that control can cover them.
+    QList<QPoint> ringSamples(int frameIndex) const;
+    // Corners and edge middles that the panel leaves uncovered.
+    QList<QPoint> backgroundSamples() const;
+    // Spots spread over the panel's area, on screen.
+    QList<QPoint> panelAreaSamples() const;
+    // Spots where the panel shows its own grey.
+    QList<QPoint> panelGreySamples() const;
+
+    // The command's picture as drawn: one image pixel per device pixel.
+    static QImage picture(Command command);
+    static QImage logoPicture();
+    // The device pixel where a picture's top-left corner belongs.
+    QPoint pictureTopLeft(Command command) const;
+    QPoint logoTopLeft() const;
+
+private:
+    QRect toDevice(const QRectF &logical) const;
+    QPoint toDevice(const QPointF &logical) const;
+    QPointF panelOrigin() const;
+    QRectF commandFrameLogical(Command command) const;
+    QRectF swatchFrameLogical(int position) const;
+    bool onScreen(QPoint point) const;
+
+    QSize m_screen;
+    QSize m_logicalScreen;
+    qreal m_scale = 1.0;
+};

@@ -1,0 +1,45 @@
+#include "screenshot.h"
+
+Screenshot::Screenshot(const QImage &image)
+    : m_image(image.convertToFormat(QImage::Format_RGB32))
+{
+}
+
+QColor Screenshot::colorAt(QPoint point) const
+{
+    if (!m_image.rect().contains(point))
+        return {};
+    return QColor::fromRgb(m_image.pixel(point));
+}
+
+std::optional<QPoint> Screenshot::find(const QImage &picture, const QRect &topLeftArea) const
+{
+    const QImage needle = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect placements = topLeftArea.intersected(
+        QRect(QPoint(0, 0), m_image.size() - needle.size() + QSize(1, 1)));
+    for (int y = placements.top(); y <= placements.bottom(); ++y) {
+        for (int x = placements.left(); x <= placements.right(); ++x) {
+            bool same = true;
+            for (int row = 0; same && row < needle.height(); ++row) {
+                const auto *want = reinterpret_cast<const QRgb *>(needle.constScanLine(row));
+                const auto *have = reinterpret_cast<const QRgb *>(m_image.constScanLine(y + row)) + x;
+                for (int column = 0; column < needle.width(); ++column) {
+                    if ((want[column] ^ have[column]) & 0xFFFFFF) {
+                        same = false;
+                        break;
+                    }
+                }
+            }
+            if (same)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+QString Screenshot::describe(const QColor &color)
+{
+    if (!color.isValid())
+        return QStringLiteral("(off screen)");
+    return QStringLiteral("(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// One picture of the whole screen and the questions the tests ask of it.
+class Screenshot
+{
+public:
+    Screenshot() = default;
+    explicit Screenshot(const QImage &image);
+
+    bool isNull() const { return m_image.isNull(); }
+    QSize size() const { return m_image.size(); }
+    QImage image() const { return m_image; }
+
+    // An invalid colour outside the screen.
+    QColor colorAt(QPoint point) const;
+    // Where `picture` appears pixel for pixel with its top-left corner inside
+    // `topLeftArea`; nothing when it appears nowhere there.
+    std::optional<QPoint> find(const QImage &picture, const QRect &topLeftArea) const;
+    // The part of the screen inside `area`, for comparing regions between shots.
+    QImage copy(const QRect &area) const { return m_image.copy(area); }
+
+    static QString describe(const QColor &color);
+
+private:
+    QImage m_image;
+};

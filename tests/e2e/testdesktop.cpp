@@ -1,0 +1,259 @@
+#include "testdesktop.h"
+
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+// Variables of the caller's own session that would make a program look past
+// the private X server or change its scale behind the test's back.
+const char *const foreignVariables[] = {
+    "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
+    "DESKTOP_SESSION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "XDG_DATA_DIRS",
+    "XDG_CONFIG_DIRS", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+    "QT_QPA_PLATFORM", "QT_PLUGIN_PATH", "DEFAULT_BROWSER", "BROWSER",
+};
+
+QString findTool(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString path = QStandardPaths::findExecutable(name);
+    return path.isEmpty() ? name : path;
+}
+
+} // namespace
+
+TestDesktop::~TestDesktop()
+{
+    stop();
+}
+
+bool TestDesktop::start(const Options &options, QString *error)
+{
+    if (!m_home.isValid() || !m_runtime.isValid()) {
+        *error = QStringLiteral("cannot create temporary folders");
+        return false;
+    }
+    const QSize largest = options.largestScreen.isEmpty() ? options.screen : options.largestScreen;
+    if (!startServer(largest, error))
+        return false;
+    m_screenSize = largest;
+    if (options.screen != largest && !setScreenSize(options.screen, error))
+        return false;
+    // Before any client: programs read the resources once, when they connect.
+    if (options.dpi > 0 && !setDpi(options.dpi, error))
+        return false;
+    if (options.windowManager && !startWindowManager(error))
+        return false;
+    return true;
+}
+
+void TestDesktop::stop()
+{
+    e2e::stopProcess(m_windowManager);
+    e2e::stopProcess(m_server);
+}
+
+bool TestDesktop::startServer(const QSize &size, QString *error)
+{
+    m_server.setProgram(findTool(QStringLiteral("Xvfb")));
+    // -displayfd: the server takes the first free display itself and reports
+    // it once it accepts clients, so parallel tests never collide.
+    // -noreset: resources set before the first client must survive it.
+    // -retro: the root shows a weave, never the black a test looks for.
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
+                           QStringLiteral("-retro")});
+    m_server.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("xvfb.log")));
+    e2e::tieToTestProcess(m_server);
+    m_server.start(QIODevice::ReadOnly);
+    if (!m_server.waitForStarted(e2e::scaled(10000))) {
+        *error = QStringLiteral("cannot start Xvfb: %1").arg(m_server.errorString());
+        return false;
+    }
+    QByteArray reported;
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    while (!reported.contains('\n') && !deadline.hasExpired()) {
+        if (m_server.state() == QProcess::NotRunning)
+            break;
+        m_server.waitForReadyRead(100);
+        reported += m_server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = reported.trimmed().toInt(&ok);
+    if (!ok) {
+        QFile log(QDir(m_home.path()).filePath(QStringLiteral("xvfb.log")));
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("Xvfb reported no display: %1").arg(QString::fromLocal8Bit(log.readAll()));
+        return false;
+    }
+    m_display = QStringLiteral(":%1").arg(number);
+    return true;
+}
+
+bool TestDesktop::startWindowManager(QString *error)
+{
+    m_windowManager.setProgram(findTool(QStringLiteral("openbox")));
+    m_windowManager.setArguments({QStringLiteral("--sm-disable")});
+    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.setStandardOutputFile(QDir(m_home.path()).filePath(QStringLiteral("openbox.log")));
+    m_windowManager.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("openbox.log")), QIODevice::Append);
+    e2e::tieToTestProcess(m_windowManager);
+    m_windowManager.start();
+    if (!m_windowManager.waitForStarted(e2e::scaled(10000))) {
+        *error = QStringLiteral("cannot start openbox: %1").arg(m_windowManager.errorString());
+        return false;
+    }
+    // A window manager announces itself on the root window once it manages.
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    while (!deadline.hasExpired()) {
+        QByteArray output;
+        if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                nullptr, &output)
+            && output.contains("window id")) {
+            return true;
+        }
+        if (m_windowManager.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    *error = QStringLiteral("openbox did not take over the screen");
+    return false;
+}
+
+bool TestDesktop::setDpi(int dpi, QString *error)
+{
+    const QString path = QDir(m_home.path()).filePath(QStringLiteral("xresources"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QStringLiteral("Xft.dpi:\t%1\n").arg(dpi).toLatin1()) < 0) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    file.close();
+    // -nocpp: the file needs no preprocessing, and cpp may be missing.
+    if (!run(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge"), path}, error))
+        return false;
+    QByteArray resources;
+    if (!run(QStringLiteral("xrdb"), {QStringLiteral("-query")}, error, &resources))
+        return false;
+    if (!resources.contains(QStringLiteral("Xft.dpi:\t%1").arg(dpi).toLatin1())) {
+        *error = QStringLiteral("Xft.dpi did not stick: %1").arg(QString::fromLatin1(resources));
+        return false;
+    }
+    return true;
+}
+
+QProcessEnvironment TestDesktop::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : foreignVariables)
+        environment.remove(QLatin1String(name));
+    const QDir home(m_home.path());
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    return environment;
+}
+
+bool TestDesktop::run(const QString &program, const QStringList &arguments, QString *error, QByteArray *output,
+                      int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    e2e::tieToTestProcess(process);
+    process.start(findTool(program), arguments);
+    const int timeout = timeoutMs > 0 ? timeoutMs : e2e::scaled(30000);
+    if (!process.waitForFinished(timeout)) {
+        const QString reason = process.error() == QProcess::FailedToStart ? process.errorString()
+                                                                          : QStringLiteral("no answer in time");
+        e2e::stopProcess(process, 1000);
+        if (error)
+            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(u' '), reason);
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (error) {
+            *error = QStringLiteral("%1 %2 failed (%3): %4")
+                         .arg(program, arguments.join(u' '))
+                         .arg(process.exitCode())
+                         .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        }
+        return false;
+    }
+    return true;
+}
+
+QImage TestDesktop::grab(QString *error)
+{
+    // Uncompressed PPM: the costly part of a PNG is the compression.
+    QByteArray data;
+    if (!run(QStringLiteral("import"),
+             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
+              QStringLiteral("ppm:-")},
+             error, &data)) {
+        return {};
+    }
+    QImage image = QImage::fromData(data, "PPM");
+    if (image.isNull() && error)
+        *error = QStringLiteral("import gave no readable picture (%1 bytes)").arg(data.size());
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString TestDesktop::outputName(QString *error)
+{
+    QByteArray listing;
+    if (!run(QStringLiteral("xrandr"), {}, error, &listing))
+        return {};
+    static const QRegularExpression connected(QStringLiteral("^(\\S+) connected"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = connected.match(QString::fromLatin1(listing));
+    if (!match.hasMatch()) {
+        *error = QStringLiteral("xrandr lists no connected output: %1").arg(QString::fromLatin1(listing));
+        return {};
+    }
+    return match.captured(1);
+}
+
+bool TestDesktop::setScreenSize(const QSize &size, QString *error)
+{
+    const QString output = outputName(error);
+    if (output.isEmpty())
+        return false;
+    QByteArray listing;
+    if (!run(QStringLiteral("xrandr"), {}, error, &listing))
+        return false;
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QRegularExpression listed(QStringLiteral("^\\s+%1\\s").arg(QRegularExpression::escape(mode)),
+                                    QRegularExpression::MultilineOption);
+    if (!listed.match(QString::fromLatin1(listing)).hasMatch()) {
+        // Xvfb takes any mode that fits its framebuffer; the timings do not matter.
+        const QStringList timings = {mode, QStringLiteral("0"), QString::number(size.width()), QStringLiteral("0"),
+                                     QStringLiteral("0"), QStringLiteral("0"), QString::number(size.height()),
+                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        if (!run(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode")} + timings, error))
+            return false;
+        if (!run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), output, mode}, error))
+            return false;
+    }
+    if (!run(QStringLiteral("xrandr"), {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode}, error))
+        return false;
+    m_screenSize = size;
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A private X desktop: an Xvfb server on a display number it picks itself,
+// optionally a window manager, and an empty home for everything started on
+// it. Everything it starts is stopped by pid when it goes away.
+class TestDesktop
+{
+public:
+    struct Options
+    {
+        QSize screen{1920, 1080};
+        // The largest screen xrandr may switch to later; the screen size if empty.
+        QSize largestScreen;
+        // Written as Xft.dpi before any client starts; 0 leaves it unset.
+        int dpi = 0;
+        bool windowManager = false;
+    };
+
+    TestDesktop() = default;
+    ~TestDesktop();
+    TestDesktop(const TestDesktop &) = delete;
+    TestDesktop &operator=(const TestDesktop &) = delete;
+
+    bool start(const Options &options, QString *error);
+    void stop();
+
+    QString display() const { return m_display; }
+    QSize screenSize() const { return m_screenSize; }
+    QString homePath() const { return m_home.path(); }
+    // What programs started on this desktop see: its display, the private
+    // home and runtime folders, and nothing of the caller's desktop session.
+    QProcessEnvironment environment() const;
+
+    // Runs an X tool (xdotool, xrandr, xrdb, ...) on this display.
+    bool run(const QString &program, const QStringList &arguments, QString *error = nullptr,
+             QByteArray *output = nullptr, int timeoutMs = 0);
+
+    // The whole root window as the server has it now.
+    QImage grab(QString *error = nullptr);
+
+    // Switches the screen through RandR, as a user changing resolution would.
+    bool setScreenSize(const QSize &size, QString *error);
+
+private:
+    bool startServer(const QSize &size, QString *error);
+    bool startWindowManager(QString *error);
+    bool setDpi(int dpi, QString *error);
+    QString outputName(QString *error);
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_display;
+    QSize m_screenSize;
+};

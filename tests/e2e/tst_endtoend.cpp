@@ -1,0 +1,358 @@
+// The whole program as a user meets it: real key presses and clicks through
+// the X server, judged by the pixels on the screen.
+
+#include "e2esession.h"
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+namespace {
+
+using Action = std::function<bool(E2eSession &, QString *)>;
+
+// One user action and the screen it must lead to.
+struct Step
+{
+    const char *name;
+    Action act;
+    ScreenState expected;
+};
+
+Action pressKeys(const char *keys)
+{
+    return [keys](E2eSession &session, QString *error) { return session.key(QLatin1String(keys), error); };
+}
+
+// A spot of the screen window well away from the panel.
+QPoint backgroundSpot(const PanelLayout &layout)
+{
+    return {layout.screen().width() / 8, layout.screen().height() / 8};
+}
+
+Action clickBackground(int button, int repeat = 1)
+{
+    return [button, repeat](E2eSession &session, QString *error) {
+        return session.click(backgroundSpot(session.layout()), button, repeat, error);
+    };
+}
+
+Action clickCommand(PanelLayout::Command command, int repeat = 1)
+{
+    return [command, repeat](E2eSession &session, QString *error) {
+        return session.click(session.layout().command(command).center(), 1, repeat, error);
+    };
+}
+
+Action clickSwatch(int position)
+{
+    return [position](E2eSession &session, QString *error) {
+        return session.click(session.layout().swatch(position).center(), 1, 1, error);
+    };
+}
+
+// The swatches whose picture differs from the start, where none is marked:
+// a marked caption is bold and underlined.
+QList<int> markedSwatches(const Screenshot &shot, const Screenshot &start, const PanelLayout &layout)
+{
+    QList<int> marked;
+    for (int position = 0; position < PanelLayout::SwatchCount; ++position) {
+        const QRect area = layout.swatch(position);
+        if (shot.copy(area) != start.copy(area))
+            marked << position;
+    }
+    return marked;
+}
+
+QString describeSwatches(const QList<int> &positions)
+{
+    QStringList names;
+    for (int position : positions)
+        names << PanelLayout::frameName(PanelLayout::CommandCount + position);
+    return QStringLiteral("[%1]").arg(names.join(QStringLiteral(", ")));
+}
+
+QString describeFrames(const QList<int> &frames)
+{
+    QStringList names;
+    for (int frame : frames)
+        names << PanelLayout::frameName(frame);
+    return QStringLiteral("[%1]").arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startPicture_data() { screenSizes(); }
+    void startPicture();
+    void swatchFramesRestInSwatchColors_data() { screenSizes(); }
+    void swatchFramesRestInSwatchColors();
+    void keysAndBackgroundClicks_data() { screenSizes(); }
+    void keysAndBackgroundClicks();
+    void panelClicks_data() { screenSizes(); }
+    void panelClicks();
+    void hoverRing_data() { screenSizes(); }
+    void hoverRing();
+    void exitPicture_data() { screenSizes(); }
+    void exitPicture();
+
+private:
+    void screenSizes();
+    bool waitForPage(E2eSession &session, const QString &path);
+};
+
+void TestEndToEnd::screenSizes()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+}
+
+bool TestEndToEnd::waitForPage(E2eSession &session, const QString &path)
+{
+    // The browser stand-in runs on its own; give it time to write.
+    const QDeadlineTimer deadline(e2e::scaled(5000));
+    do {
+        const QStringList pages = session.openedPages();
+        if (!pages.isEmpty())
+            return pages.size() == 1 && pages.first().endsWith(path);
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+void TestEndToEnd::startPicture()
+{
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const Screenshot shot = session.grab();
+    QVERIFY2(session.mismatch(shot, {0, true}).isEmpty(), qPrintable(session.mismatch(shot, {0, true})));
+
+    // The panel sits exactly at its centred place: background right outside
+    // each edge, the panel's bevel on it.
+    const QRect panel = layout.panel();
+    QCOMPARE(panel.topLeft(), QPoint(screen.width() / 2 - 739 / 2, screen.height() / 2 - 239 / 2));
+    const QColor black(0, 0, 0);
+    const int middleX = panel.center().x();
+    const int middleY = panel.top() + 100;
+    QCOMPARE(shot.colorAt({panel.left() - 1, middleY}), black);
+    QVERIFY(shot.colorAt({panel.left(), middleY}) != black);
+    QVERIFY(shot.colorAt({panel.right(), middleY}) != black);
+    QCOMPARE(shot.colorAt({panel.right() + 1, middleY}), black);
+    QCOMPARE(shot.colorAt({middleX, panel.top() - 1}), black);
+    QVERIFY(shot.colorAt({middleX, panel.top()}) != black);
+    QVERIFY(shot.colorAt({middleX, panel.bottom()}) != black);
+    QCOMPARE(shot.colorAt({middleX, panel.bottom() + 1}), black);
+
+    for (int position = 0; position < PanelLayout::SwatchCount; ++position) {
+        const QRect swatch = layout.swatch(position);
+        // Corners only: the caption is in the middle.
+        for (const QPoint &corner : {swatch.topLeft(), swatch.topRight(), swatch.bottomLeft(), swatch.bottomRight()})
+            QCOMPARE(shot.colorAt(corner), E2eSession::sequenceColor(position));
+    }
+
+    // The command pictures and the visible part of the logo, pixel for pixel in place.
+    for (int command = 0; command < PanelLayout::CommandCount; ++command) {
+        const auto c = PanelLayout::Command(command);
+        const QPoint want = layout.pictureTopLeft(c);
+        const auto found = shot.find(PanelLayout::picture(c), QRect(want, QSize(1, 1)));
+        QVERIFY2(found, qPrintable(QStringLiteral("%1 picture not at (%2,%3): %4")
+                                       .arg(PanelLayout::frameName(command))
+                                       .arg(want.x())
+                                       .arg(want.y())
+                                       .arg(session.save(shot, QStringLiteral("pictures")))));
+    }
+    const QImage logo = PanelLayout::logoPicture().copy(QRect(QPoint(0, 0), layout.logo().size()));
+    QVERIFY2(shot.find(logo, QRect(layout.logoTopLeft(), QSize(1, 1))), "logo not in its place");
+
+    QVERIFY(session.hoveredFrames(shot).isEmpty());
+    QVERIFY(session.app().isRunning());
+}
+
+void TestEndToEnd::swatchFramesRestInSwatchColors()
+{
+    // A swatch's frame has its swatch's colour unless the pointer is on it,
+    // from the first picture on: no ring that comes and goes with the pointer.
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const auto framesMatch = [&layout](const Screenshot &shot) -> QString {
+        for (int position = 0; position < PanelLayout::SwatchCount; ++position) {
+            const int frame = PanelLayout::CommandCount + position;
+            for (const QPoint &point : layout.ringSamples(frame)) {
+                if (shot.colorAt(point) != E2eSession::sequenceColor(position)) {
+                    return QStringLiteral("frame of %1 is %2 at (%3,%4)")
+                        .arg(PanelLayout::frameName(frame), Screenshot::describe(shot.colorAt(point)))
+                        .arg(point.x())
+                        .arg(point.y());
+                }
+            }
+        }
+        return {};
+    };
+    const QString atStart = framesMatch(session.grab());
+    QVERIFY2(session.move(layout.swatch(2).center(), &error), qPrintable(error));
+    QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
+    const QString afterHover = session.waitFor(framesMatch, 0, 2);
+    QVERIFY2(afterHover.isEmpty(), qPrintable(afterHover));
+    QVERIFY2(atStart.isEmpty(), qPrintable(QStringLiteral("at start: ") + atStart));
+}
+
+void TestEndToEnd::keysAndBackgroundClicks()
+{
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+
+    // Each step's screen differs from the one before, so a step that does
+    // nothing cannot pass on the previous picture.
+    const Step steps[] = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"left click on the background", clickBackground(1), {0, true}},
+        {"double right click on the background", clickBackground(3, 2), {2, true}},
+        {"Enter hides the panel", pressKeys("Return"), {2, false}},
+        {"middle click shows it", clickBackground(2), {2, true}},
+        {"keypad Enter hides", pressKeys("KP_Enter"), {2, false}},
+        {"keypad Enter shows", pressKeys("KP_Enter"), {2, true}},
+        {"Left arrow", pressKeys("Left"), {1, true}},
+        {"Left wraps from black to custom", pressKeys("Left Left"), {5, true}},
+        {"Right wraps from custom to black", pressKeys("Right"), {0, true}},
+        {"double left click on the background", clickBackground(1, 2), {4, true}},
+        {"right click", clickBackground(3), {5, true}},
+        {"F1 shows nothing (Right after it)", pressKeys("F1 Right"), {0, true}},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
+        const QString wrong = session.waitFor(step.expected, 0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+    }
+    QVERIFY2(waitForPage(session, QStringLiteral("/brivanto/doc.html")),
+             qPrintable(session.openedPages().join(u' ')));
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+    QVERIFY2(session.app().exitedNormally() && session.app().exitCode() == 0, qPrintable(session.diagnostics()));
+}
+
+void TestEndToEnd::panelClicks()
+{
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const Screenshot start = session.grab();
+
+    const Step steps[] = {
+        {"White swatch", clickSwatch(1), {1, true}},
+        {"Red swatch", clickSwatch(2), {2, true}},
+        {"Green swatch", clickSwatch(3), {3, true}},
+        {"Blue swatch", clickSwatch(4), {4, true}},
+        {"Custom swatch", clickSwatch(5), {5, true}},
+        {"Black swatch", clickSwatch(0), {0, true}},
+        {"Previous picture", clickCommand(PanelLayout::Previous), {5, true}},
+        {"Next picture", clickCommand(PanelLayout::Next), {0, true}},
+        {"double click on Next", clickCommand(PanelLayout::Next, 2), {2, true}},
+        {"double click on Previous", clickCommand(PanelLayout::Previous, 2), {0, true}},
+        {"Next picture again", clickCommand(PanelLayout::Next), {1, true}},
+        {"Show/Hide picture", clickCommand(PanelLayout::ShowHide), {1, false}},
+        {"Enter brings it back", pressKeys("Return"), {1, true}},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
+        // Off the panel, so no tooltip covers the captions.
+        QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
+        const QString wrong = session.waitFor(
+            [&](const Screenshot &shot) -> QString {
+                const QString wrongState = session.mismatch(shot, step.expected);
+                if (!wrongState.isEmpty() || !step.expected.panelVisible)
+                    return wrongState;
+                const QList<int> marked = markedSwatches(shot, start, layout);
+                if (marked != QList<int>{step.expected.position})
+                    return QStringLiteral("marked swatches: %1").arg(describeSwatches(marked));
+                return {};
+            },
+            0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+    }
+
+    // The logo asks for the product page and changes nothing on the screen.
+    QVERIFY2(session.click(layout.logo().center(), 1, 1, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    const QString wrong = session.waitFor(ScreenState{2, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(waitForPage(session, QStringLiteral("/brivanto/index.html")),
+             qPrintable(session.openedPages().join(u' ')));
+    QVERIFY(session.app().isRunning());
+}
+
+void TestEndToEnd::hoverRing()
+{
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const QPoint onNext = layout.command(PanelLayout::Next).center();
+
+    struct Move
+    {
+        QString name;
+        QPoint to;
+        QList<int> hovered;
+    };
+    QList<Move> moves;
+    for (int frame = 0; frame < PanelLayout::FrameCount; ++frame)
+        moves.append({PanelLayout::frameName(frame), layout.frame(frame).center(), {frame}});
+    moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
+    // The logo leaves the rings as they are.
+    moves.append({QStringLiteral("logo"), layout.logo().center(), {PanelLayout::Next}});
+    moves.append({QStringLiteral("panel grey"), layout.panelGreySamples().first(), {}});
+    moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
+    // The black strip between the logo and Previous.
+    moves.append({QStringLiteral("command strip"),
+                  QPoint(layout.commandFrame(PanelLayout::Previous).left() - 4, onNext.y()),
+                  {}});
+    moves.append({QStringLiteral("Custom"), layout.swatch(5).center(), {PanelLayout::FrameCount - 1}});
+    moves.append({QStringLiteral("background"), backgroundSpot(layout), {}});
+
+    for (const Move &move : moves) {
+        QVERIFY2(session.move(move.to, &error), qPrintable(error));
+        const QString wrong = session.waitFor(
+            [&](const Screenshot &shot) -> QString {
+                const QList<int> hovered = session.hoveredFrames(shot);
+                if (hovered != move.hovered)
+                    return QStringLiteral("rings on %1").arg(describeFrames(hovered));
+                return session.mismatch(shot, {0, true});
+            },
+            0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("pointer on %1: %2").arg(move.name, wrong)));
+    }
+}
+
+void TestEndToEnd::exitPicture()
+{
+    QFETCH(QSize, screen);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({screen}, &error), qPrintable(error));
+    QVERIFY2(session.click(session.layout().command(PanelLayout::Exit).center(), 1, 1, &error), qPrintable(error));
+    QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "the Exit picture did not end the program");
+    QVERIFY2(session.app().exitedNormally() && session.app().exitCode() == 0, qPrintable(session.diagnostics()));
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"

@@ -1,0 +1,153 @@
+// Sends keyboard and pointer input into an X server through XTEST, as fast as
+// the server takes it. Thousands of events cost one process instead of
+// thousands of xdotool runs, and every command ends in a round trip, so when
+// "ok" comes back the server has turned all of it into real input events.
+//
+// Reads one command per line from stdin and answers "ok" or "error <why>":
+//   move X Y                pointer to X,Y on the root window
+//   key KEYSYM [COUNT]      press and release the key COUNT times (default 1)
+//   button N [COUNT]        press and release button N COUNT times where the pointer is
+//   click X Y N [COUNT]     move, then button
+//   buttons N1 N2 ...       press and release each button in turn where the pointer is
+//   sync                    round trip only
+// The display comes from DISPLAY.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Keeps the request buffer moving without a round trip per event.
+constexpr int FlushEvery = 64;
+
+class Sender
+{
+public:
+    explicit Sender(Display *display)
+        : m_display(display)
+    {
+    }
+
+    std::string run(const std::string &line)
+    {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "move") {
+            int x = 0, y = 0;
+            if (!(in >> x >> y))
+                return "error move needs X Y";
+            move(x, y);
+        } else if (command == "key") {
+            std::string name;
+            long count = 1;
+            if (!(in >> name))
+                return "error key needs a keysym name";
+            in >> count;
+            const KeySym sym = XStringToKeysym(name.c_str());
+            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+            if (code == 0)
+                return "error no key for " + name;
+            for (long i = 0; i < count; ++i) {
+                XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+                XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+                pace();
+            }
+        } else if (command == "button" || command == "click") {
+            int x = 0, y = 0;
+            if (command == "click" && !(in >> x >> y))
+                return "error click needs X Y N";
+            unsigned int button = 0;
+            long count = 1;
+            if (!(in >> button) || button == 0)
+                return "error needs a button number";
+            in >> count;
+            if (command == "click")
+                move(x, y);
+            for (long i = 0; i < count; ++i)
+                press(button);
+        } else if (command == "buttons") {
+            unsigned int button = 0;
+            while (in >> button)
+                press(button);
+        } else if (command != "sync") {
+            return "error unknown command " + command;
+        }
+        XSync(m_display, False);
+        if (m_failed)
+            return "error the server refused a request";
+        return "ok";
+    }
+
+    static void markFailed() { m_failed = true; }
+
+private:
+    void move(int x, int y)
+    {
+        XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);
+        pace();
+    }
+
+    void press(unsigned int button)
+    {
+        XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+        pace();
+    }
+
+    void pace()
+    {
+        if (++m_sinceFlush >= FlushEvery) {
+            XFlush(m_display);
+            m_sinceFlush = 0;
+        }
+    }
+
+    Display *m_display = nullptr;
+    int m_sinceFlush = 0;
+    static inline bool m_failed = false;
+};
+
+int onXError(Display *, XErrorEvent *)
+{
+    Sender::markFailed();
+    return 0;
+}
+
+} // namespace
+
+int main()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xtestsend: cannot open display %s\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+        std::fprintf(stderr, "xtestsend: the server has no XTEST extension\n");
+        return 1;
+    }
+    XSetErrorHandler(onXError);
+    // Without this a grab by another client could hold our events back.
+    XTestGrabControl(display, True);
+
+    Sender sender(display);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty())
+            continue;
+        if (line == "quit")
+            break;
+        std::cout << sender.run(line) << std::endl;
+    }
+    XCloseDisplay(display);
+    return 0;
+}
