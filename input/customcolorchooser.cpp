@@ -1,5 +1,6 @@
 #include "customcolorchooser.h"
 
+#include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
@@ -36,8 +37,19 @@ QColorDialog *CustomColorChooser::ensureDialog()
         m_dialog->setObjectName(QStringLiteral("ColorDialog1"));
         // The toolkit's own dialog, so the user slots behave the same everywhere.
         m_dialog->setOption(QColorDialog::DontUseNativeDialog);
+        // Placed when shown, once its layout has settled on a size.
+        m_dialog->installEventFilter(this);
     }
     return m_dialog;
+}
+
+bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog && event->type() == QEvent::Show) {
+        if (QScreen *screen = m_owner->screen())
+            m_dialog->move(placement(screen->geometry(), m_dialog->frameGeometry().size()));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QColor CustomColorChooser::choose(const QColor &current)
@@ -49,11 +61,6 @@ QColor CustomColorChooser::choose(const QColor &current)
     std::array<QColor, 16> savedSlots;
     for (int i = 0; i < int(savedSlots.size()); ++i)
         savedSlots[std::size_t(i)] = QColorDialog::customColor(i);
-
-    dialog->ensurePolished();
-    dialog->adjustSize();
-    if (QScreen *screen = m_owner->screen())
-        dialog->move(placement(screen->geometry(), dialog->frameGeometry().size()));
 
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     if (!confirmed) {

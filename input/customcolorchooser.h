@@ -36,6 +36,9 @@ public:
     // Must run before any colour dialog exists.
     static void keepSettingsOffDisk();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QColorDialog *ensureDialog();
 
