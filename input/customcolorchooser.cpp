@@ -16,8 +16,13 @@ CustomColorChooser::CustomColorChooser(QWidget *owner)
 
 void CustomColorChooser::keepSettingsOffDisk()
 {
+#ifdef Q_OS_WIN
+    // Angle brackets are not allowed in Windows file names.
+    const QString nowhere = QStringLiteral("C:/<brivanto keeps no settings>");
+#else
     // Nothing can exist below a character device, not even for root.
     const QString nowhere = QStringLiteral("/dev/null/brivanto");
+#endif
     QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, nowhere);
