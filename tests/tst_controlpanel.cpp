@@ -3,9 +3,9 @@
 #include "controlpanel.h"
 #include "screenwindow.h"
 #include "swatch.h"
+#include "urlrecorder.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
@@ -20,16 +20,6 @@ const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), green(0, 255,
 const QStringList frameNames = {"puExit",  "puShowhide", "puNext",  "puPrevious", "puBlack",
                                 "puWhite", "puRed",      "puGreen", "puBlue",     "puCustom"};
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void handle(const QUrl &url) { opened << url; }
-};
 } // namespace
 
 class TestControlPanel : public QObject
@@ -235,9 +225,7 @@ void TestControlPanel::clicks()
 void TestControlPanel::logoOpensTheProductPage()
 {
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "handle");
     clickOn(QStringLiteral("imgAbout"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.brivanto.example/brivanto/index.html"))});
     QCOMPARE(m_window->backgroundColor(), black);
 }

@@ -1,8 +1,8 @@
 #include "controlpanel.h"
 #include "screenwindow.h"
 #include "swatch.h"
+#include "urlrecorder.h"
 
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -13,17 +13,6 @@ namespace {
 const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255),
     custom(204, 204, 0);
 
-// Stands in for the browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void handle(const QUrl &url) { opened << url; }
-};
 
 // Counts paint events that reach a widget.
 class PaintCounter : public QObject
@@ -293,8 +282,6 @@ void TestScreenWindow::colourChangeRepaintsBackgroundOnly()
 void TestScreenWindow::f1OpensTheDocumentationPageEachTime()
 {
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "handle");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "handle");
 
     QTest::keyClick(m_window, Qt::Key_F1);
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.brivanto.example/brivanto/doc.html"))});
@@ -306,9 +293,6 @@ void TestScreenWindow::f1OpensTheDocumentationPageEachTime()
     QCOMPARE(m_window->backgroundColor(), black);
     QVERIFY(m_window->panel()->isVisible());
     QVERIFY(m_window->isVisible());
-
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void TestScreenWindow::escapeEndsTheLoopWithExitCodeZero_data()
