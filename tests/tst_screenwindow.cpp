@@ -13,7 +13,6 @@ namespace {
 const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255),
     custom(204, 204, 0);
 
-
 // Counts paint events that reach a widget.
 class PaintCounter : public QObject
 {
