@@ -3,6 +3,7 @@
 #include "bindings.h"
 #include "controlpanel.h"
 #include "customcolorchooser.h"
+#include "serverbackground.h"
 #include "webpages.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,12 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     const ColorSequence::Outcome start = m_sequence.initial();
     m_color = toQColor(start.color);
     m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
+
+    m_serverBackground = ServerBackground::attachTo(this, m_color);
+    // The panel keeps its pixels in a window of its own above the server's
+    // background; everything else of this window is never painted.
+    if (m_serverBackground)
+        m_panel->setAttribute(Qt::WA_NativeWindow);
 
     connect(m_panel, &ControlPanel::previousColorRequested, this, &ScreenWindow::selectPreviousColor);
     connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);
@@ -121,6 +128,10 @@ void ScreenWindow::showColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
+    if (m_serverBackground) {
+        m_serverBackground->setColor(color);
+        return;
+    }
     // Only the background changes; the panel keeps its pixels.
     QRegion background(rect());
     if (m_panel->isVisible())
@@ -141,6 +152,10 @@ void ScreenWindow::terminate()
 
 void ScreenWindow::paintEvent(QPaintEvent *event)
 {
+    // On X11 the server fills the background; painting it here would only
+    // fill the full-screen back buffer that is never shown.
+    if (m_serverBackground)
+        return;
     QPainter painter(this);
     painter.fillRect(event->rect(), m_color);
 }

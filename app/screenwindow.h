@@ -9,6 +9,7 @@
 class ControlPanel;
 class CustomColorChooser;
 class QScreen;
+class ServerBackground;
 
 // The one window: frameless over the whole monitor, its background the current
 // test colour, the control panel centred on it.
@@ -55,4 +56,5 @@ private:
     ControlPanel *m_panel = nullptr;
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
+    ServerBackground *m_serverBackground = nullptr;
 };

@@ -1,0 +1,140 @@
+#include "serverbackground.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Places an 8-bit channel value under a visual's mask for that channel.
+std::uint32_t channel(int value8, std::uint32_t mask)
+{
+    if (!mask)
+        return 0;
+    int shift = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++shift;
+    }
+    int bits = 0;
+    while (mask & 1u) {
+        mask >>= 1;
+        ++bits;
+    }
+    const std::uint32_t scaled = bits >= 8 ? std::uint32_t(value8) << (bits - 8) : std::uint32_t(value8) >> (8 - bits);
+    return scaled << shift;
+}
+
+const xcb_visualtype_t *findVisual(xcb_connection_t *connection, xcb_visualid_t id)
+{
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem; xcb_screen_next(&screen)) {
+        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth)) {
+            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual)) {
+                if (visual.data->visual_id == id)
+                    return visual.data;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ServerBackground *ServerBackground::attachTo(QWidget *window, const QColor &color)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return new ServerBackground(window, x11->connection(), color);
+}
+
+ServerBackground::ServerBackground(QWidget *window, xcb_connection_t *connection, const QColor &color)
+    : QObject(window)
+    , m_window(window)
+    , m_connection(connection)
+    , m_color(color)
+{
+    window->installEventFilter(this);
+    if (window->internalWinId())
+        createUnder(std::uint32_t(window->internalWinId()));
+}
+
+void ServerBackground::setColor(const QColor &color)
+{
+    m_color = color;
+    if (!m_background || !m_shown)
+        return;
+    const std::uint32_t pixel = pixelFor(color);
+    xcb_change_window_attributes(m_connection, m_background, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(m_connection, 0, m_background, 0, 0, 0, 0);
+    // Out now: the panel's repaint that follows must not hold the colour back.
+    xcb_flush(m_connection);
+}
+
+void ServerBackground::showFirstFrame()
+{
+    m_shown = true;
+    setColor(m_color);
+}
+
+bool ServerBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && !m_shown) {
+        // The first expose paints the panel. The colour follows once that is
+        // done, so the first frame with it is the finished picture and the
+        // program has nothing left to do from then on.
+        QMetaObject::invokeMethod(this, &ServerBackground::showFirstFrame, Qt::QueuedConnection);
+    } else if (watched == m_window && event->type() == QEvent::WinIdChange) {
+        // A new native window: the old background went with the old one.
+        const auto parent = std::uint32_t(m_window->internalWinId());
+        if (parent && parent != m_parent)
+            createUnder(parent);
+    } else if (watched == m_window && event->type() == QEvent::Resize && m_background) {
+        const std::uint32_t size[] = {std::uint32_t(m_window->width()), std::uint32_t(m_window->height())};
+        xcb_configure_window(m_connection, m_background, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ServerBackground::createUnder(std::uint32_t parent)
+{
+    m_parent = parent;
+    m_window->windowHandle()->installEventFilter(this);
+
+    // The background shares the window's visual; its pixel values follow that.
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, parent), nullptr);
+    if (attributes) {
+        if (const xcb_visualtype_t *visual = findVisual(m_connection, attributes->visual)) {
+            m_redMask = visual->red_mask;
+            m_greenMask = visual->green_mask;
+            m_blueMask = visual->blue_mask;
+        }
+        std::free(attributes);
+    }
+
+    // Before the first frame there is no background at all, and the server
+    // leaves whatever the screen showed.
+    m_background = xcb_generate_id(m_connection);
+    const std::uint32_t pixel = pixelFor(m_color);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_background, parent, 0, 0,
+                      std::uint16_t(qMax(1, m_window->width())), std::uint16_t(qMax(1, m_window->height())), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, m_shown ? XCB_CW_BACK_PIXEL : 0, &pixel);
+    // Under the panel's window, whichever of them was made first.
+    const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(m_connection, m_background, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    xcb_map_window(m_connection, m_background);
+    xcb_flush(m_connection);
+}
+
+std::uint32_t ServerBackground::pixelFor(const QColor &color) const
+{
+    return channel(color.red(), m_redMask) | channel(color.green(), m_greenMask) | channel(color.blue(), m_blueMask);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+#include <cstdint>
+
+class QWidget;
+struct xcb_connection_t;
+
+// On X11, the screen window's background is a plain child window under
+// everything else that the X server fills itself. A colour change is then
+// two small requests instead of a full-screen repaint and copy, and the
+// toolkit's back buffer never holds the background, so memory does not grow
+// with the screen. Exposed parts are refilled by the server without a round
+// trip. The window selects no events, so the server hands pointer and key
+// events on to the screen window as if it were not there.
+class ServerBackground : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Null unless the application runs on X11; the caller then paints.
+    static ServerBackground *attachTo(QWidget *window, const QColor &color);
+
+    void setColor(const QColor &color);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ServerBackground(QWidget *window, xcb_connection_t *connection, const QColor &color);
+
+    void showFirstFrame();
+    void createUnder(std::uint32_t parent);
+    std::uint32_t pixelFor(const QColor &color) const;
+
+    QWidget *m_window = nullptr;
+    xcb_connection_t *m_connection = nullptr;
+    QColor m_color;
+    std::uint32_t m_parent = 0;
+    std::uint32_t m_background = 0;
+    bool m_shown = false;
+    // Where the visual keeps red, green and blue in a pixel value.
+    std::uint32_t m_redMask = 0xFF0000;
+    std::uint32_t m_greenMask = 0x00FF00;
+    std::uint32_t m_blueMask = 0x0000FF;
+};
