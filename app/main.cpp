@@ -2,17 +2,22 @@
 #include "screenwindow.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPair>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// The toolkit aborts (and may dump core) when it cannot reach a display;
-// a user is better served by one plain line and a normal failure code.
-void reportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QString &message)
+// What the toolkit says while it starts is held back: if it cannot reach a
+// display it explains in several lines and then aborts (and may dump core),
+// where a user is better served by one plain line and a normal failure code.
+QList<QPair<QtMsgType, QString>> startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        startupMessages.append({type, message});
         return;
     }
     std::fprintf(stderr, "brivanto: cannot open a display; set DISPLAY or WAYLAND_DISPLAY\n");
@@ -25,11 +30,14 @@ int main(int argc, char *argv[])
 {
     CustomColorChooser::keepSettingsOffDisk();
 
-    QtMessageHandler previous = qInstallMessageHandler(reportMissingDisplay);
+    QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     // No argument is read, not even the toolkit's own options.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
     qInstallMessageHandler(previous);
+    for (const auto &[type, message] : std::as_const(startupMessages))
+        previous(type, QMessageLogContext(), message);
+    startupMessages.clear();
 
     ScreenWindow window;
     window.showOnWholeScreen();
