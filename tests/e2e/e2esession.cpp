@@ -5,9 +5,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <QtMath>
 
 const QColor E2eSession::PanelGrey(240, 240, 240);
 const QColor E2eSession::HoverColor(0, 183, 239);
@@ -42,6 +44,7 @@ bool E2eSession::start(const Options &options, QString *error)
     QProcessEnvironment environment = m_desktop.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
+    environment.insert(m_appVariables);
     if (!m_app.start(environment, m_desktop.homePath(), error))
         return false;
 
@@ -178,8 +181,60 @@ QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) c
         return wrong;
     // Its top corners: a tooltip never reaches above the pointer.
     const QRect custom = m_layout.swatch(PositionCount - 1);
-    return expect({custom.topLeft() + QPoint(2, 2), custom.topRight() + QPoint(-2, 2)}, CustomColor,
-                  "custom swatch");
+    QList<QPoint> customSamples;
+    for (const QPoint &point : {custom.topLeft() + QPoint(2, 2), custom.topRight() + QPoint(-2, 2)}) {
+        if (QRect(QPoint(0, 0), m_layout.screen()).contains(point))
+            customSamples << point;
+    }
+    return expect(customSamples, CustomColor, "custom swatch");
+}
+
+QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &state) const
+{
+    const QColor background = sequenceColor(state.position);
+    const QRect panel = m_layout.panel();
+    // Outside: the first pixel past the edge, or past the shared ones at
+    // fractional scales. Inside: three of the panel's own pixels in, past its
+    // bevel, where it shows grey, or along the bottom its black command strip.
+    const int out = qFuzzyCompare(m_scale, 1.0) ? 1 : qCeil(m_scale) + 1;
+    const int in = qCeil(3 * m_scale);
+    const int middleX = panel.center().x();
+    const int middleY = panel.top() + panel.height() * 100 / 239;
+    const QColor strip(0, 0, 0);
+    struct Edge
+    {
+        const char *name;
+        QPoint outside;
+        QPoint inside;
+        QColor insideColor;
+    };
+    const Edge edges[] = {
+        {"left", {panel.left() - out, middleY}, {panel.left() + in, middleY}, PanelGrey},
+        {"right", {panel.right() + out, middleY}, {panel.right() - in, middleY}, PanelGrey},
+        {"top", {middleX, panel.top() - out}, {middleX, panel.top() + in}, PanelGrey},
+        {"bottom", {middleX, panel.bottom() + out}, {middleX, panel.bottom() - in}, strip},
+    };
+    const QRect screen(QPoint(0, 0), m_layout.screen());
+    for (const Edge &edge : edges) {
+        if (!screen.contains(edge.outside) || !screen.contains(edge.inside))
+            continue;
+        if (shot.colorAt(edge.outside) != background || shot.colorAt(edge.inside) != edge.insideColor) {
+            return QStringLiteral("panel's %1 edge is off its place %2,%3 %4x%5: outside (%6,%7) is %8, "
+                                  "inside (%9,%10) is %11")
+                .arg(QLatin1String(edge.name))
+                .arg(panel.left())
+                .arg(panel.top())
+                .arg(panel.width())
+                .arg(panel.height())
+                .arg(edge.outside.x())
+                .arg(edge.outside.y())
+                .arg(Screenshot::describe(shot.colorAt(edge.outside)))
+                .arg(edge.inside.x())
+                .arg(edge.inside.y())
+                .arg(Screenshot::describe(shot.colorAt(edge.inside)));
+        }
+    }
+    return {};
 }
 
 QList<int> E2eSession::hoveredFrames(const Screenshot &shot) const
@@ -200,7 +255,7 @@ QString E2eSession::save(const Screenshot &shot, const QString &what) const
 {
     QDir folder(QDir::current().filePath(QStringLiteral("e2e-shots")));
     folder.mkpath(QStringLiteral("."));
-    QString name = QStringLiteral("%1-%2").arg(QLatin1String(QTest::currentAppName()),
+    QString name = QStringLiteral("%1-%2").arg(QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName(),
                                               QLatin1String(QTest::currentTestFunction()));
     if (QTest::currentDataTag())
         name += u'-' + QLatin1String(QTest::currentDataTag());

@@ -45,6 +45,8 @@ public:
     // Starts the desktop, the input sender and brivanto, and waits for the
     // start picture: black, panel up.
     bool start(const Options &options, QString *error);
+    // An extra variable for brivanto's environment; takes effect at start().
+    void setAppVariable(const QString &name, const QString &value) { m_appVariables.insert(name, value); }
 
     TestDesktop &desktop() { return m_desktop; }
     BrivantoProcess &app() { return m_app; }
@@ -66,6 +68,10 @@ public:
     QString waitFor(const Check &check, int timeoutMs = 0, int stableShots = 1);
     QString waitFor(const ScreenState &state, int timeoutMs = 0, int stableShots = 1);
     QString mismatch(const Screenshot &shot, const ScreenState &state) const;
+    // Checks that the panel's edges lie where centring puts them: background
+    // just outside each edge that is on screen, panel just inside. At
+    // fractional scales the edge pixels are shared, so both sides keep a margin.
+    QString panelPlacement(const Screenshot &shot, const ScreenState &state) const;
     // The frames whose ring shows the hover colour.
     QList<int> hoveredFrames(const Screenshot &shot) const;
 
@@ -84,4 +90,5 @@ private:
     BrivantoProcess m_app;
     PanelLayout m_layout;
     qreal m_scale = 1.0;
+    QProcessEnvironment m_appVariables;
 };

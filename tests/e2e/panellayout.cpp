@@ -159,8 +159,10 @@ QList<QPoint> PanelLayout::panelAreaSamples() const
 QList<QPoint> PanelLayout::panelGreySamples() const
 {
     const QPointF origin = panelOrigin();
-    // The panel's own grey in its four corners, and the grey of the swatch row.
-    const QList<QPointF> spots = {{5, 5}, {733, 5}, {5, 185}, {733, 185}, {72 + 4, 78 + 4}, {72 + 604, 78 + 84}};
+    // The panel's own grey in its four corners, and the grey of the swatch
+    // row: in its corners and between Red and Green, under the screen's middle.
+    const QList<QPointF> spots = {{5, 5},           {733, 5},           {5, 185}, {733, 185},
+                                  {72 + 4, 78 + 4}, {72 + 604, 78 + 84}, {369, 119}};
     QList<QPoint> samples;
     for (const QPointF &spot : spots) {
         const QPoint point = toDevice(origin + spot);

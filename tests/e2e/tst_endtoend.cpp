@@ -138,21 +138,10 @@ void TestEndToEnd::startPicture()
     const Screenshot shot = session.grab();
     QVERIFY2(session.mismatch(shot, {0, true}).isEmpty(), qPrintable(session.mismatch(shot, {0, true})));
 
-    // The panel sits exactly at its centred place: background right outside
-    // each edge, the panel's bevel on it.
-    const QRect panel = layout.panel();
-    QCOMPARE(panel.topLeft(), QPoint(screen.width() / 2 - 739 / 2, screen.height() / 2 - 239 / 2));
-    const QColor black(0, 0, 0);
-    const int middleX = panel.center().x();
-    const int middleY = panel.top() + 100;
-    QCOMPARE(shot.colorAt({panel.left() - 1, middleY}), black);
-    QVERIFY(shot.colorAt({panel.left(), middleY}) != black);
-    QVERIFY(shot.colorAt({panel.right(), middleY}) != black);
-    QCOMPARE(shot.colorAt({panel.right() + 1, middleY}), black);
-    QCOMPARE(shot.colorAt({middleX, panel.top() - 1}), black);
-    QVERIFY(shot.colorAt({middleX, panel.top()}) != black);
-    QVERIFY(shot.colorAt({middleX, panel.bottom()}) != black);
-    QCOMPARE(shot.colorAt({middleX, panel.bottom() + 1}), black);
+    // The panel sits exactly at its centred place.
+    QCOMPARE(layout.panel().topLeft(), QPoint(screen.width() / 2 - 739 / 2, screen.height() / 2 - 239 / 2));
+    const QString misplaced = session.panelPlacement(shot, {0, true});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
     for (int position = 0; position < PanelLayout::SwatchCount; ++position) {
         const QRect swatch = layout.swatch(position);

@@ -35,6 +35,25 @@ void XTestSender::stop()
 
 bool XTestSender::send(const QStringList &commands, QString *error)
 {
+    return exchange(commands, nullptr, error);
+}
+
+QColor XTestSender::pixel(QPoint at, QString *error)
+{
+    QByteArray answer;
+    if (!exchange({QStringLiteral("pixel %1 %2").arg(at.x()).arg(at.y())}, &answer, error))
+        return {};
+    const QList<QByteArray> channels = answer.split(' ');
+    if (channels.size() != 4) {
+        if (error)
+            *error = QStringLiteral("odd pixel answer: %1").arg(QString::fromLatin1(answer));
+        return {};
+    }
+    return QColor(channels[1].toInt(), channels[2].toInt(), channels[3].toInt());
+}
+
+bool XTestSender::exchange(const QStringList &commands, QByteArray *lastAnswer, QString *error)
+{
     QString ignored;
     QString &why = error ? *error : ignored;
     if (m_process.state() != QProcess::Running) {
@@ -54,11 +73,13 @@ bool XTestSender::send(const QStringList &commands, QString *error)
         }
         while (m_process.canReadLine()) {
             const QByteArray answer = m_process.readLine().trimmed();
-            if (answer != "ok") {
+            if (answer != "ok" && !answer.startsWith("ok ")) {
                 why = QStringLiteral("input sender, on \"%1\": %2")
                           .arg(commands.value(answered), QString::fromLatin1(answer));
                 return false;
             }
+            if (lastAnswer)
+                *lastAnswer = answer;
             ++answered;
         }
     }

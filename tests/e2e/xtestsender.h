@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -21,7 +23,11 @@ public:
 
     bool send(const QStringList &commands, QString *error = nullptr);
     bool send(const QString &command, QString *error = nullptr) { return send(QStringList{command}, error); }
+    // One pixel straight from the server: cheap enough to poll in a tight loop.
+    QColor pixel(QPoint at, QString *error = nullptr);
 
 private:
+    bool exchange(const QStringList &commands, QByteArray *lastAnswer, QString *error);
+
     QProcess m_process;
 };

@@ -6,13 +6,17 @@
 // Reads one command per line from stdin and answers "ok" or "error <why>":
 //   move X Y                pointer to X,Y on the root window
 //   key KEYSYM [COUNT]      press and release the key COUNT times (default 1)
+//   hold KEYSYM COUNT       press the key COUNT times, as autorepeat does, then release it
 //   button N [COUNT]        press and release button N COUNT times where the pointer is
 //   click X Y N [COUNT]     move, then button
 //   buttons N1 N2 ...       press and release each button in turn where the pointer is
+//   pixel X Y               answers "ok R G B": one pixel of the root window, for
+//                           waits that poll too often for a full screenshot
 //   sync                    round trip only
 // The display comes from DISPLAY.
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
@@ -45,21 +49,25 @@ public:
             if (!(in >> x >> y))
                 return "error move needs X Y";
             move(x, y);
-        } else if (command == "key") {
+        } else if (command == "key" || command == "hold") {
             std::string name;
             long count = 1;
             if (!(in >> name))
-                return "error key needs a keysym name";
+                return "error " + command + " needs a keysym name";
             in >> count;
             const KeySym sym = XStringToKeysym(name.c_str());
             const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
             if (code == 0)
                 return "error no key for " + name;
+            const bool held = command == "hold";
             for (long i = 0; i < count; ++i) {
                 XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-                XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+                if (!held)
+                    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
                 pace();
             }
+            if (held)
+                XTestFakeKeyEvent(m_display, code, False, CurrentTime);
         } else if (command == "button" || command == "click") {
             int x = 0, y = 0;
             if (command == "click" && !(in >> x >> y))
@@ -77,6 +85,11 @@ public:
             unsigned int button = 0;
             while (in >> button)
                 press(button);
+        } else if (command == "pixel") {
+            int x = 0, y = 0;
+            if (!(in >> x >> y))
+                return "error pixel needs X Y";
+            return pixel(x, y);
         } else if (command != "sync") {
             return "error unknown command " + command;
         }
@@ -89,6 +102,28 @@ public:
     static void markFailed() { m_failed = true; }
 
 private:
+    std::string pixel(int x, int y)
+    {
+        XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return "error cannot read the pixel";
+        const unsigned long value = XGetPixel(image, 0, 0);
+        const Visual *visual = DefaultVisual(m_display, DefaultScreen(m_display));
+        const auto channel = [value](unsigned long mask) {
+            int shift = 0;
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                ++shift;
+            }
+            return (value >> shift) & mask;
+        };
+        std::ostringstream answer;
+        answer << "ok " << channel(visual->red_mask) << ' ' << channel(visual->green_mask) << ' '
+               << channel(visual->blue_mask);
+        XDestroyImage(image);
+        return answer.str();
+    }
+
     void move(int x, int y)
     {
         XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);

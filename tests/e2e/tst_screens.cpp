@@ -1,0 +1,196 @@
+// Screens other than the everyday one: resolution changes while running,
+// screens smaller than the panel, scale factors, with a window manager and
+// without.
+
+#include "e2esession.h"
+#include "support.h"
+
+#include <QTest>
+#include <QtMath>
+
+namespace {
+
+// Background, panel at its centred place, and the program still alive.
+QString screenIsRight(E2eSession &session, const ScreenState &state)
+{
+    return session.waitFor(
+        [&session, state](const Screenshot &shot) -> QString {
+            const QString wrong = session.mismatch(shot, state);
+            if (!wrong.isEmpty() || !state.panelVisible)
+                return wrong;
+            return session.panelPlacement(shot, state);
+        },
+        0, 2);
+}
+
+bool containsColor(const QImage &image, const QColor &color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString endsWithEscape(E2eSession &session)
+{
+    QString error;
+    if (!session.key(QStringLiteral("Escape"), &error))
+        return error;
+    if (!session.app().waitForExit(e2e::scaled(5000)))
+        return QStringLiteral("Escape did not end the program");
+    if (!session.app().exitedNormally() || session.app().exitCode() != 0)
+        return session.diagnostics();
+    return {};
+}
+
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resolutionChanges_data();
+    void resolutionChanges();
+    void smallScreens_data();
+    void smallScreens();
+    void scaleFactors_data();
+    void scaleFactors();
+};
+
+void TestScreens::resolutionChanges_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void TestScreens::resolutionChanges()
+{
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    QString error;
+    TestDesktop::Options options;
+    options.screen = QSize(1920, 1080);
+    options.windowManager = windowManager;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    // White, so a screen the window does not cover shows the root's weave.
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    QString wrong = screenIsRight(session, {1, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // Down, below the panel's size, and back up.
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(800, 600), QSize(640, 480), QSize(1920, 1080),
+                             QSize(1280, 1024)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY2(session.setScreenSize(size, &error), qPrintable(error));
+        wrong = screenIsRight(session, {1, true});
+        QVERIFY2(wrong.isEmpty(), qPrintable(name + QStringLiteral(": ") + wrong));
+        QVERIFY2(session.app().isRunning(), qPrintable(session.diagnostics()));
+    }
+    // Still taking input at the last size.
+    QVERIFY2(session.key(QStringLiteral("Right Return"), &error), qPrintable(error));
+    wrong = screenIsRight(session, {2, false});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = endsWithEscape(session);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestScreens::smallScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("800x600") << QSize(800, 600) << 96 << false;
+    QTest::newRow("640x480") << QSize(640, 480) << 96 << false;
+    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true;
+    // 400x300 in the program's own pixels: the panel overhangs on every side.
+    QTest::newRow("800x600 at 192 dpi") << QSize(800, 600) << 192 << false;
+}
+
+void TestScreens::smallScreens()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, dpi);
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    QString error;
+    TestDesktop::Options options;
+    options.screen = screen;
+    options.dpi = dpi;
+    options.windowManager = windowManager;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    QString wrong = screenIsRight(session, {0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    wrong = screenIsRight(session, {1, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.click(session.layout().backgroundSamples().first(), 2, 1, &error), qPrintable(error));
+    wrong = screenIsRight(session, {1, false});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = endsWithEscape(session);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestScreens::scaleFactors_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("windowManager");
+    for (const int dpi : {96, 120, 144, 192}) {
+        QTest::addRow("%d dpi", dpi) << dpi << false;
+        QTest::addRow("%d dpi openbox", dpi) << dpi << true;
+    }
+}
+
+void TestScreens::scaleFactors()
+{
+    QFETCH(int, dpi);
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    QString error;
+    TestDesktop::Options options;
+    options.screen = QSize(1920, 1080);
+    options.dpi = dpi;
+    options.windowManager = windowManager;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    QString wrong = screenIsRight(session, {0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The pictures are drawn one image pixel to one screen pixel at every
+    // scale: found exactly, key caps' white outline and grey fill included,
+    // within rounding of their place.
+    const Screenshot shot = session.grab();
+    const QPoint slack(3, 3);
+    for (int command = 0; command < PanelLayout::CommandCount; ++command) {
+        const auto c = PanelLayout::Command(command);
+        const QImage picture = PanelLayout::picture(c);
+        QVERIFY(containsColor(picture, Qt::white) && containsColor(picture, QColor(68, 68, 68)));
+        const QPoint want = layout.pictureTopLeft(c);
+        QVERIFY2(shot.find(picture, QRect(want - slack, want + slack)),
+                 qPrintable(QStringLiteral("%1 picture not found sharp near (%2,%3): %4")
+                                .arg(PanelLayout::frameName(command))
+                                .arg(want.x())
+                                .arg(want.y())
+                                .arg(session.save(shot, QStringLiteral("pictures")))));
+    }
+    // The logo's box crops it at the smallest scale.
+    const QImage logo = PanelLayout::logoPicture();
+    const QImage visibleLogo = logo.copy(0, 0, qMin(logo.width(), qFloor(76 * layout.scale())),
+                                         qMin(logo.height(), qFloor(35 * layout.scale())));
+    QVERIFY2(shot.find(visibleLogo, QRect(layout.logoTopLeft() - slack, layout.logoTopLeft() + slack)),
+             qPrintable(QStringLiteral("logo not found sharp: %1").arg(session.save(shot, QStringLiteral("logo")))));
+
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    wrong = screenIsRight(session, {1, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = endsWithEscape(session);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+QTEST_GUILESS_MAIN(TestScreens)
+#include "tst_screens.moc"
