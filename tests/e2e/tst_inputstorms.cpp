@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize screenSize{1366, 768};
@@ -256,9 +258,12 @@ void TestInputStorms::memoryOverLongInput()
     const QColor green = E2eSession::sequenceColor(3);
     const QPoint corner(0, 0);
     const QPoint panelSpot = layout.panelGreySamples().first();
+    // Resident memory after every 1,000 events, read once they are handled.
+    QList<qint64> resident;
+    int blocksSent = 0;
     const auto sendBlocks = [&](int blocks) -> QString {
         QString error;
-        for (int sent = 0; sent < blocks; ++sent) {
+        for (int i = 0; i < blocks; ++i) {
             const QStringList batch = block + QStringList{QStringLiteral("key Right 3"), QStringLiteral("key Return")};
             if (!session.sender().send(batch, &error))
                 return error;
@@ -267,43 +272,59 @@ void TestInputStorms::memoryOverLongInput()
                 if (!error.isEmpty())
                     return error;
                 if (deadline.hasExpired())
-                    return QStringLiteral("block %1 never ended on green with the panel hidden").arg(sent);
+                    return QStringLiteral("block %1 never ended on green with the panel hidden").arg(blocksSent);
                 QThread::msleep(1);
             }
+            if (++blocksSent * eventsPerBlock % 1000 == 0)
+                resident << session.app().residentKiB();
             // No need to wait for these: the next block queues behind them.
             if (!session.sender().send({QStringLiteral("key Return"), QStringLiteral("key Left 3")}, &error))
                 return error;
         }
         return session.waitFor(ScreenState{0, true}, 0, 2);
     };
+    // Readings jump now and then by a few MiB that are given back later; the
+    // lowest of the last five readings passes over such a jump, while a leak
+    // lifts all five.
+    const auto lowOfLastFive = [&resident] { return *std::min_element(resident.end() - 5, resident.end()); };
 
-    QString wrong = sendBlocks(1000 / eventsPerBlock);
+    // A tooltip is a window of its own, and the first one costs a few MiB for
+    // good. A slow moment with the pointer on a control can bring one up at any
+    // time, so one is brought up on purpose before anything is measured.
+    const QPoint onNext = layout.command(PanelLayout::Next).center();
+    const QRect tipArea(onNext + QPoint(0, 18), QSize(200, 20));
+    const Screenshot beforeTip = session.grab();
+    QString error;
+    QVERIFY2(session.sender().send(QStringLiteral("move ") + point(onNext), &error), qPrintable(error));
+    QString wrong = session.waitFor([&](const Screenshot &shot) -> QString {
+        return shot.copy(tipArea) != beforeTip.copy(tipArea) ? QString() : QStringLiteral("no tooltip");
+    });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const qint64 first = session.app().residentKiB();
+    QVERIFY2(session.sender().send(QStringLiteral("move ") + background, &error), qPrintable(error));
+
+    wrong = sendBlocks(1000 / eventsPerBlock);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const qint64 first = resident.value(0);
     QVERIFY(first > 0);
-#ifdef BRIVANTO_E2E_SANITIZED
-    // The sanitizer keeps freed memory in quarantine, so resident memory says
-    // nothing about leaks here; a shorter stream and LeakSanitizer at exit do.
     wrong = sendBlocks(19000 / eventsPerBlock);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-#else
+#ifndef BRIVANTO_E2E_SANITIZED
     // Resident memory climbs by one to three MiB over the first twenty
     // thousand events while the heap settles into its working size, and stays
     // flat from there (measured to 400,000 events). So the 100,000 events are
     // counted from the settled figure; a leak of ten bytes an event still shows.
-    wrong = sendBlocks(19000 / eventsPerBlock);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const qint64 settled = session.app().residentKiB();
+    // (With the sanitizer, freed memory sits in quarantine and resident memory
+    // says nothing; LeakSanitizer at exit stands in.)
+    const qint64 settled = lowOfLastFive();
     wrong = sendBlocks(100000 / eventsPerBlock);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const qint64 late = session.app().residentKiB();
+    const qint64 late = lowOfLastFive();
     qInfo("resident memory: %lld KiB after 1,000 events, %lld KiB after 20,000, %lld KiB after 120,000", first,
           settled, late);
     QVERIFY2(late - settled < 1024,
              qPrintable(QStringLiteral("grew by %1 KiB over 100,000 events").arg(late - settled)));
 #endif
 
-    QString error;
     QVERIFY2(session.sender().send(QStringLiteral("key Escape"), &error), qPrintable(error));
     QVERIFY2(session.app().waitForExit(e2e::scaled(10000)), "Escape did not end the program");
     QVERIFY2(session.app().exitedNormally() && session.app().exitCode() == 0, qPrintable(session.diagnostics()));
