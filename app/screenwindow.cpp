@@ -50,11 +50,10 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     m_color = toQColor(start.color);
     m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
 
+    // The panel is the only part of this window that is painted on X11.
     m_serverBackground = ServerBackground::attachTo(this, m_color);
-    // The panel keeps its pixels in a window of its own above the server's
-    // background; everything else of this window is never painted.
     if (m_serverBackground)
-        m_panel->setAttribute(Qt::WA_NativeWindow);
+        m_serverBackground->showThrough(m_panel);
 
     connect(m_panel, &ControlPanel::previousColorRequested, this, &ScreenWindow::selectPreviousColor);
     connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);

@@ -2,12 +2,18 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QtMath>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -78,6 +84,13 @@ void ServerBackground::setColor(const QColor &color)
     xcb_flush(m_connection);
 }
 
+void ServerBackground::showThrough(QWidget *widget)
+{
+    m_opening = widget;
+    widget->installEventFilter(this);
+    updateShape();
+}
+
 void ServerBackground::showFirstFrame()
 {
     m_shown = true;
@@ -86,19 +99,28 @@ void ServerBackground::showFirstFrame()
 
 bool ServerBackground::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && !m_shown) {
+    const QEvent::Type type = event->type();
+    if (watched == m_opening) {
+        // Hide and Show arrive before the toolkit repaints the area, so the
+        // opening closes before the panel's stale pixels could show and opens
+        // onto the background colour until the panel is painted.
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
+            updateShape();
+    } else if (watched == m_window->windowHandle() && type == QEvent::Expose && !m_shown) {
         // The first expose paints the panel. The colour follows once that is
         // done, so the first frame with it is the finished picture and the
         // program has nothing left to do from then on.
         QMetaObject::invokeMethod(this, &ServerBackground::showFirstFrame, Qt::QueuedConnection);
-    } else if (watched == m_window && event->type() == QEvent::WinIdChange) {
+    } else if (watched == m_window && type == QEvent::WinIdChange) {
         // A new native window: the old background went with the old one.
         const auto parent = std::uint32_t(m_window->internalWinId());
         if (parent && parent != m_parent)
             createUnder(parent);
-    } else if (watched == m_window && event->type() == QEvent::Resize && m_background) {
-        const std::uint32_t size[] = {std::uint32_t(m_window->width()), std::uint32_t(m_window->height())};
-        xcb_configure_window(m_connection, m_background, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    } else if (watched == m_window && type == QEvent::Resize && m_background) {
+        const QSize size = nativeSize();
+        const std::uint32_t values[] = {std::uint32_t(size.width()), std::uint32_t(size.height())};
+        xcb_configure_window(m_connection, m_background, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        updateShape();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -124,14 +146,56 @@ void ServerBackground::createUnder(std::uint32_t parent)
     // leaves whatever the screen showed.
     m_background = xcb_generate_id(m_connection);
     const std::uint32_t pixel = pixelFor(m_color);
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_background, parent, 0, 0,
-                      std::uint16_t(qMax(1, m_window->width())), std::uint16_t(qMax(1, m_window->height())), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, m_shown ? XCB_CW_BACK_PIXEL : 0, &pixel);
-    // Under the panel's window, whichever of them was made first.
-    const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
-    xcb_configure_window(m_connection, m_background, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+    const QSize size = nativeSize();
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_background, parent, 0, 0, std::uint16_t(size.width()),
+                      std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      m_shown ? XCB_CW_BACK_PIXEL : 0, &pixel);
+    // No input region: the pointer meets the screen window right through it,
+    // so a click needs no grab that crosses windows.
+    xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, m_background,
+                         0, 0, 0, nullptr);
+    updateShape();
     xcb_map_window(m_connection, m_background);
     xcb_flush(m_connection);
+}
+
+void ServerBackground::updateShape()
+{
+    if (!m_background)
+        return;
+    if (!m_opening || m_opening->isHidden()) {
+        xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, m_background, 0, 0, XCB_NONE);
+    } else {
+        // One request, so the server never shows a half-made opening.
+        const QRegion shape = QRegion(QRect(QPoint(0, 0), nativeSize())) - nativeOpening();
+        std::vector<xcb_rectangle_t> rectangles;
+        for (const QRect &r : shape)
+            rectangles.push_back({std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()),
+                                  std::uint16_t(r.height())});
+        xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                             m_background, 0, 0, std::uint32_t(rectangles.size()), rectangles.data());
+    }
+    xcb_flush(m_connection);
+}
+
+QSize ServerBackground::nativeSize() const
+{
+    // X11 counts device pixels; the widget counts scaled ones. Rounding up
+    // costs nothing: the server clips a child to its parent.
+    const qreal ratio = m_window->devicePixelRatioF();
+    return {qMax(1, qCeil(m_window->width() * ratio)), qMax(1, qCeil(m_window->height() * ratio))};
+}
+
+QRect ServerBackground::nativeOpening() const
+{
+    const QRect area(m_opening->mapTo(m_window, QPoint(0, 0)), m_opening->size());
+    const qreal ratio = m_window->devicePixelRatioF();
+    // Rounded inwards: at a fractional scale a pixel too few leaves part of
+    // the panel's rim under the background, a pixel too many would show a
+    // buffer nobody painted.
+    const QPoint topLeft(qCeil(area.x() * ratio), qCeil(area.y() * ratio));
+    const QPoint end(qFloor((area.x() + area.width()) * ratio), qFloor((area.y() + area.height()) * ratio));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 std::uint32_t ServerBackground::pixelFor(const QColor &color) const

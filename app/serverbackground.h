@@ -2,19 +2,23 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 
+class QRect;
+class QSize;
 class QWidget;
 struct xcb_connection_t;
 
-// On X11, the screen window's background is a plain child window under
-// everything else that the X server fills itself. A colour change is then
-// two small requests instead of a full-screen repaint and copy, and the
-// toolkit's back buffer never holds the background, so memory does not grow
-// with the screen. Exposed parts are refilled by the server without a round
-// trip. The window selects no events, so the server hands pointer and key
-// events on to the screen window as if it were not there.
+// On X11, the screen window's background is a plain child window over it
+// that the X server fills itself. A colour change is then two small requests
+// instead of a full-screen repaint and copy, and the toolkit's back buffer
+// never holds the background, so memory does not grow with the screen.
+// Exposed parts are refilled by the server without a round trip. The child
+// has an opening where the panel is, through which the window's own pixels
+// show, and takes no input and selects no events, so the pointer and the
+// keyboard meet the screen window as if the child were not there.
 class ServerBackground : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,9 @@ public:
     static ServerBackground *attachTo(QWidget *window, const QColor &color);
 
     void setColor(const QColor &color);
+    // While `widget` (a child of the window) is shown, the background leaves
+    // its area open.
+    void showThrough(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,9 +40,13 @@ private:
 
     void showFirstFrame();
     void createUnder(std::uint32_t parent);
+    void updateShape();
+    QSize nativeSize() const;
+    QRect nativeOpening() const;
     std::uint32_t pixelFor(const QColor &color) const;
 
     QWidget *m_window = nullptr;
+    QPointer<QWidget> m_opening;
     xcb_connection_t *m_connection = nullptr;
     QColor m_color;
     std::uint32_t m_parent = 0;
