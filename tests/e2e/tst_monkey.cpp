@@ -162,9 +162,23 @@ private:
         return {m_random.bounded(inner.left(), inner.right() + 1), m_random.bounded(inner.top(), inner.bottom() + 1)};
     }
 
-    // Anywhere a user might aim: a control, a grey area, or the background
-    // (which may be where the hidden panel would be).
+    // Anywhere a user might aim but the instruction text: its labels leave
+    // the rings as they are (the widget tests cover that), and how far they
+    // reach depends on the fonts installed, which this model does not know.
     QPoint randomPoint()
+    {
+        const QRect panel = m_layout.panel();
+        const QRect text(panel.left() + 14, panel.top() + 12, panel.width() - 28, 40);
+        for (;;) {
+            const QPoint point = randomTarget();
+            if (!text.contains(point))
+                return point;
+        }
+    }
+
+    // A control, a grey area, or the background (which may be where the
+    // hidden panel would be).
+    QPoint randomTarget()
     {
         const int kind = m_random.bounded(100);
         if (kind < 30)
