@@ -17,25 +17,6 @@
 
 namespace {
 
-// Places an 8-bit channel value under a visual's mask for that channel.
-std::uint32_t channel(int value8, std::uint32_t mask)
-{
-    if (!mask)
-        return 0;
-    int shift = 0;
-    while (!(mask & 1u)) {
-        mask >>= 1;
-        ++shift;
-    }
-    int bits = 0;
-    while (mask & 1u) {
-        mask >>= 1;
-        ++bits;
-    }
-    const std::uint32_t scaled = bits >= 8 ? std::uint32_t(value8) << (bits - 8) : std::uint32_t(value8) >> (8 - bits);
-    return scaled << shift;
-}
-
 const xcb_visualtype_t *findVisual(xcb_connection_t *connection, xcb_visualid_t id)
 {
     for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem; xcb_screen_next(&screen)) {
@@ -135,9 +116,7 @@ void ServerBackground::createUnder(std::uint32_t parent)
         xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, parent), nullptr);
     if (attributes) {
         if (const xcb_visualtype_t *visual = findVisual(m_connection, attributes->visual)) {
-            m_redMask = visual->red_mask;
-            m_greenMask = visual->green_mask;
-            m_blueMask = visual->blue_mask;
+            m_masks = {visual->red_mask, visual->green_mask, visual->blue_mask};
         }
         std::free(attributes);
     }
@@ -200,5 +179,5 @@ QRect ServerBackground::nativeOpening() const
 
 std::uint32_t ServerBackground::pixelFor(const QColor &color) const
 {
-    return channel(color.red(), m_redMask) | channel(color.green(), m_greenMask) | channel(color.blue(), m_blueMask);
+    return visualPixel(color.red(), color.green(), color.blue(), m_masks);
 }

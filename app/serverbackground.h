@@ -1,5 +1,7 @@
 #pragma once
 
+#include "visualpixel.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -53,7 +55,5 @@ private:
     std::uint32_t m_background = 0;
     bool m_shown = false;
     // Where the visual keeps red, green and blue in a pixel value.
-    std::uint32_t m_redMask = 0xFF0000;
-    std::uint32_t m_greenMask = 0x00FF00;
-    std::uint32_t m_blueMask = 0x0000FF;
+    VisualMasks m_masks;
 };

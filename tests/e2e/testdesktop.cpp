@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cctype>
+
 namespace {
 
 // Variables of the caller's own session that would make a program look past
@@ -44,7 +46,7 @@ bool TestDesktop::start(const Options &options, QString *error)
         return false;
     }
     const QSize largest = options.largestScreen.isEmpty() ? options.screen : options.largestScreen;
-    if (!startServer(largest, error))
+    if (!startServer(largest, options.depth, error))
         return false;
     m_screenSize = largest;
     if (options.screen != largest && !setScreenSize(options.screen, error))
@@ -63,7 +65,7 @@ void TestDesktop::stop()
     e2e::stopProcess(m_server);
 }
 
-bool TestDesktop::startServer(const QSize &size, QString *error)
+bool TestDesktop::startServer(const QSize &size, int depth, QString *error)
 {
     m_server.setProgram(findTool(QStringLiteral("Xvfb")));
     // -displayfd: the server takes the first free display itself and reports
@@ -72,7 +74,7 @@ bool TestDesktop::startServer(const QSize &size, QString *error)
     // -retro: the root shows a weave, never the black a test looks for.
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"),
-                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                           QStringLiteral("%1x%2x%3").arg(size.width()).arg(size.height()).arg(depth),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
                            QStringLiteral("-retro")});
     m_server.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("xvfb.log")));
@@ -214,6 +216,55 @@ QImage TestDesktop::grab(QString *error)
     if (image.isNull() && error)
         *error = QStringLiteral("import gave no readable picture (%1 bytes)").arg(data.size());
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TestDesktop::grabDeep(QString *error)
+{
+    QByteArray data;
+    if (!run(QStringLiteral("import"),
+             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("16"),
+              QStringLiteral("ppm:-")},
+             error, &data)) {
+        return {};
+    }
+    // The toolkit's reader narrows 16-bit samples to 8 bits: read them here.
+    // The header is "P6 width height 65535" and one whitespace character.
+    int fields[3] = {};
+    qsizetype at = 2;
+    for (int &field : fields) {
+        while (at < data.size() && std::isspace(static_cast<unsigned char>(data.at(at))))
+            ++at;
+        const qsizetype start = at;
+        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data.at(at))))
+            ++at;
+        field = data.mid(start, at - start).toInt();
+    }
+    ++at;
+    const int width = fields[0];
+    const int height = fields[1];
+    if (!data.startsWith("P6") || fields[2] != 65535 || width <= 0 || height <= 0
+        || data.size() - at < qsizetype(width) * height * 6) {
+        if (error)
+            *error = QStringLiteral("import gave no 16-bit picture (%1 bytes)").arg(data.size());
+        return {};
+    }
+    QImage image(width, height, QImage::Format_RGBX64);
+    const auto *sample = reinterpret_cast<const uchar *>(data.constData() + at);
+    const auto next = [&sample] {
+        const quint16 value = quint16(sample[0] << 8 | sample[1]);
+        sample += 2;
+        return value;
+    };
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint16 red = next();
+            const quint16 green = next();
+            const quint16 blue = next();
+            line[x] = QRgba64::fromRgba64(red, green, blue, 0xFFFF);
+        }
+    }
+    return image;
 }
 
 QString TestDesktop::outputName(QString *error)

@@ -23,6 +23,8 @@ public:
         // Written as Xft.dpi before any client starts; 0 leaves it unset.
         int dpi = 0;
         bool windowManager = false;
+        // Bits per pixel of the screen's visual: 16, 24, or 30 for ten bits a channel.
+        int depth = 24;
     };
 
     TestDesktop() = default;
@@ -46,12 +48,15 @@ public:
 
     // The whole root window as the server has it now.
     QImage grab(QString *error = nullptr);
+    // The same at 16 bits a channel, so channels wider than 8 bits keep
+    // their low bits; every channel's full intensity reads 65535.
+    QImage grabDeep(QString *error = nullptr);
 
     // Switches the screen through RandR, as a user changing resolution would.
     bool setScreenSize(const QSize &size, QString *error);
 
 private:
-    bool startServer(const QSize &size, QString *error);
+    bool startServer(const QSize &size, int depth, QString *error);
     bool startWindowManager(QString *error);
     bool setDpi(int dpi, QString *error);
     QString outputName(QString *error);
