@@ -202,16 +202,20 @@ bool TestDesktop::run(const QString &program, const QStringList &arguments, QStr
     return true;
 }
 
-QImage TestDesktop::grab(QString *error)
+bool TestDesktop::importRoot(int bitsPerChannel, QByteArray *data, QString *error)
 {
     // Uncompressed PPM: the costly part of a PNG is the compression.
+    return run(QStringLiteral("import"),
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
+                QString::number(bitsPerChannel), QStringLiteral("ppm:-")},
+               error, data);
+}
+
+QImage TestDesktop::grab(QString *error)
+{
     QByteArray data;
-    if (!run(QStringLiteral("import"),
-             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
-              QStringLiteral("ppm:-")},
-             error, &data)) {
+    if (!importRoot(8, &data, error))
         return {};
-    }
     QImage image = QImage::fromData(data, "PPM");
     if (image.isNull() && error)
         *error = QStringLiteral("import gave no readable picture (%1 bytes)").arg(data.size());
@@ -221,12 +225,8 @@ QImage TestDesktop::grab(QString *error)
 QImage TestDesktop::grabDeep(QString *error)
 {
     QByteArray data;
-    if (!run(QStringLiteral("import"),
-             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("16"),
-              QStringLiteral("ppm:-")},
-             error, &data)) {
+    if (!importRoot(16, &data, error))
         return {};
-    }
     // The toolkit's reader narrows 16-bit samples to 8 bits: read them here.
     // The header is "P6 width height 65535" and one whitespace character.
     int fields[3] = {};

@@ -60,6 +60,7 @@ private:
     bool startWindowManager(QString *error);
     bool setDpi(int dpi, QString *error);
     QString outputName(QString *error);
+    bool importRoot(int bitsPerChannel, QByteArray *data, QString *error);
 
     QTemporaryDir m_home;
     QTemporaryDir m_runtime;
