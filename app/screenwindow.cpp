@@ -49,6 +49,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     const ColorSequence::Outcome start = m_sequence.initial();
     m_color = toQColor(start.color);
     m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
+    m_panel->setCurrentSwatch(start.index);
 
     // The panel is the only part of this window that is painted on X11.
     m_serverBackground = ServerBackground::attachTo(this, m_color);
@@ -120,6 +121,7 @@ void ScreenWindow::apply(const ColorSequence::Outcome &outcome)
 {
     showColor(toQColor(outcome.color));
     m_panel->markSwatchForIndex(outcome.markedSwatch);
+    m_panel->setCurrentSwatch(outcome.index);
 }
 
 void ScreenWindow::showColor(const QColor &color)

@@ -1,6 +1,7 @@
 #include "controlpanel.h"
 
 #include "commandimage.h"
+#include "panelaccessibility.h"
 #include "swatch.h"
 
 #include <QFontMetrics>
@@ -72,6 +73,7 @@ QFont instructionFont(const QString &longestLine)
 ControlPanel::ControlPanel(QWidget *parent)
     : ColorPanel(parent)
 {
+    PanelAccessibility::install();
     setObjectName(QStringLiteral("pMain"));
     setFixedSize(739, 239);
     setColor(PanelGrey);
@@ -221,6 +223,17 @@ void ControlPanel::markSwatchForIndex(int position)
 {
     clearSwatchMarks();
     setSwatchMark(position, true);
+}
+
+void ControlPanel::setCurrentSwatch(int position)
+{
+    // The old swatch first, so that at no moment two are current.
+    for (int i = 0; i < SwatchCount; ++i) {
+        if (i != position)
+            swatch(i)->setCurrent(false);
+    }
+    if (position >= 0 && position < SwatchCount)
+        swatch(position)->setCurrent(true);
 }
 
 void ControlPanel::updatePictureScale()

@@ -32,6 +32,8 @@ public:
     void setSwatchMark(int position, bool on);
     void clearSwatchMarks();
     void markSwatchForIndex(int position);
+    // The swatch whose colour is on screen; any other position means none.
+    void setCurrentSwatch(int position);
 
     // Re-fits the pictures after the scale factor changed.
     void updatePictureScale();

@@ -1,5 +1,6 @@
 #include "swatch.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 Swatch::Swatch(const QString &caption, const QColor &color, QWidget *parent)
@@ -37,6 +38,18 @@ void Swatch::setMarked(bool on)
     f.setBold(on);
     f.setUnderline(on);
     setFont(f);
+}
+
+void Swatch::setCurrent(bool on)
+{
+    if (on == m_current)
+        return;
+    m_current = on;
+    // Assistive technology reports the current swatch as checked.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Swatch::paintEvent(QPaintEvent *)

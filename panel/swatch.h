@@ -22,6 +22,11 @@ public:
     bool isMarked() const;
     void setMarked(bool on);
 
+    // Whether this swatch's colour is the one on screen. It follows the mark,
+    // except at start, where Black is shown but nothing is marked yet.
+    bool isCurrent() const { return m_current; }
+    void setCurrent(bool on);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -29,4 +34,5 @@ private:
     QString m_caption;
     QColor m_color;
     QColor m_captionColor;
+    bool m_current = false;
 };
