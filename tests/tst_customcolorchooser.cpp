@@ -1,3 +1,4 @@
+#include "colordialoganswerer.h"
 #include "controlpanel.h"
 #include "customcolorchooser.h"
 #include "screenwindow.h"
@@ -10,7 +11,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -78,21 +78,10 @@ void TestCustomColorChooser::cleanup()
 
 void TestCustomColorChooser::openChooser(const std::function<void(QColorDialog *)> &answer)
 {
-    bool answered = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || answered)
-            return;
-        answered = true;
-        answer(dialog);
-        if (dialog->isVisible())
-            dialog->reject(); // a failed check above must not leave the dialog open
-    });
-    poll.start(10);
+    ColorDialogAnswerer answerer(answer);
     Swatch *swatch = m_window->panel()->swatch(5);
     QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, swatch->mapTo(m_window, QPoint(5, 5)));
-    QVERIFY(answered);
+    QVERIFY(answerer.answered());
 }
 
 void TestCustomColorChooser::placement_data()

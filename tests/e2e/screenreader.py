@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""Reads a program through AT-SPI, as a screen reader does, and prints JSON.
+
+  screenreader.py tree PID
+      Every object of the program with that process id, parents first:
+      path (names from the window down, joined by " / "), role, name,
+      description, actions and states. Prints null while the program has not
+      registered yet.
+  screenreader.py act PID PATH ACTION SECONDS
+      Runs the action of the object at PATH and prints the checked states
+      announced afterwards, until PATH is announced as checked or the time is
+      up: {"done": true|false, "announced": ["Red:on", ...]}.
+"""
+
+import json
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def actions_of(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def walk(node, path, out):
+    out.append({
+        "path": " / ".join(path),
+        "role": node.getRoleName(),
+        "name": node.name,
+        "description": node.description,
+        "actions": actions_of(node),
+        "states": sorted(pyatspi.stateToString(s) for s in node.getState().getStates()),
+    })
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child, path + [child.name or "[%s]" % child.getRoleName()], out)
+
+
+def find(app, path):
+    node = app
+    for name in path.split(" / "):
+        node = next((node.getChildAtIndex(i) for i in range(node.childCount)
+                     if node.getChildAtIndex(i) is not None and node.getChildAtIndex(i).name == name), None)
+        if node is None:
+            raise SystemExit("no object at %r" % path)
+    return node
+
+
+def tree(pid):
+    app = application(pid)
+    if app is None:
+        return None
+    out = []
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None:
+            walk(window, [window.name], out)
+    return out
+
+
+def act(pid, path, action_name, seconds):
+    app = application(pid)
+    if app is None:
+        raise SystemExit("program %d is not on the accessibility bus" % pid)
+    target = find(app, path)
+    action = target.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if action_name not in names:
+        raise SystemExit("%r offers %r, not %r" % (path, names, action_name))
+    result = {"done": False, "announced": []}
+
+    def on_checked(event):
+        result["announced"].append("%s:%s" % (event.source.name, "on" if event.detail1 else "off"))
+        if event.source.name == target.name and event.detail1:
+            result["done"] = True
+            pyatspi.Registry.stop()
+
+    def run_action():
+        action.doAction(names.index(action_name))
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
+    GLib.idle_add(run_action)
+    GLib.timeout_add(int(seconds * 1000), give_up)
+    pyatspi.Registry.start()
+    return result
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "tree":
+        print(json.dumps(tree(int(argv[2]))))
+    elif len(argv) == 6 and argv[1] == "act":
+        print(json.dumps(act(int(argv[2]), argv[3], argv[4], float(argv[5]))))
+    else:
+        raise SystemExit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

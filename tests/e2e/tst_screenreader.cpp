@@ -1,0 +1,220 @@
+// The program as a screen reader finds it on a real accessibility bus. The
+// test runs inside a private session bus (ctest starts it under
+// dbus-run-session); brivanto joins the AT-SPI bus through it, and a pyatspi
+// client, as assistive technology would, reads the objects and runs actions.
+
+#include "e2esession.h"
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const QString swatchRow = QStringLiteral("Brivanto / Control Panel / Test Colors");
+const QString commandStrip = QStringLiteral("Brivanto / Control Panel / Commands");
+const QStringList swatchNames = {"Black", "White", "Red", "Green", "Blue", "Custom"};
+
+QString joined(const QJsonValue &list)
+{
+    QStringList items;
+    for (const QJsonValue &item : list.toArray())
+        items << item.toString();
+    return items.join(u',');
+}
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void whatAScreenReaderFinds_data();
+    void whatAScreenReaderFinds();
+    void redSwatchActionShowsRedAndChecksRed();
+
+private:
+    // Runs the AT-SPI client; its printed JSON, or null with `error` set.
+    QJsonValue readBus(const QStringList &arguments, QString *error);
+    QJsonObject findObject(const QJsonArray &tree, const QString &path) const;
+    QStringList checkedSwatches(const QJsonArray &tree) const;
+
+    std::unique_ptr<E2eSession> m_session;
+    QJsonArray m_startTree;
+};
+
+void TestScreenReader::initTestCase()
+{
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(!bus.isEmpty(), "no session bus: run this test under dbus-run-session");
+    m_session = std::make_unique<E2eSession>();
+    m_session->setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    // As if a screen reader were running; the desktop's switch is not there.
+    m_session->setAppVariable(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    QString error;
+    QVERIFY2(m_session->start({}, &error), qPrintable(error));
+
+    // brivanto registers shortly after its window is up.
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    QJsonValue tree;
+    do {
+        tree = readBus({QStringLiteral("tree"), QString::number(m_session->app().pid())}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        if (tree.isArray() && !tree.toArray().isEmpty())
+            break;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    QVERIFY2(tree.isArray() && !tree.toArray().isEmpty(), "brivanto never appeared on the accessibility bus");
+    m_startTree = tree.toArray();
+}
+
+void TestScreenReader::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+QJsonValue TestScreenReader::readBus(const QStringList &arguments, QString *error)
+{
+    error->clear();
+    QProcess client;
+    QProcessEnvironment environment = m_session->desktop().environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+    client.setProcessEnvironment(environment);
+    e2e::tieToTestProcess(client);
+    // Debian's pyatspi belongs to the system's Python, whatever else is on PATH.
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(BRIVANTO_SCREENREADER_CLIENT)} + arguments);
+    if (!client.waitForFinished(e2e::scaled(30000))) {
+        e2e::stopProcess(client, 1000);
+        *error = QStringLiteral("the AT-SPI client did not finish: %1").arg(client.errorString());
+        return {};
+    }
+    const QByteArray output = client.readAllStandardOutput();
+    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
+        *error = QStringLiteral("the AT-SPI client failed: %1")
+                     .arg(QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
+        return {};
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + output + "]", &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("unreadable client output: %1").arg(QString::fromUtf8(output));
+        return {};
+    }
+    return document.array().at(0);
+}
+
+QJsonObject TestScreenReader::findObject(const QJsonArray &tree, const QString &path) const
+{
+    for (const QJsonValue &node : tree) {
+        if (node[QLatin1String("path")].toString() == path)
+            return node.toObject();
+    }
+    return {};
+}
+
+QStringList TestScreenReader::checkedSwatches(const QJsonArray &tree) const
+{
+    QStringList checked;
+    for (const QString &name : swatchNames) {
+        const QJsonObject swatch = findObject(tree, swatchRow + QStringLiteral(" / ") + name);
+        if (swatch[QLatin1String("states")].toArray().contains(QStringLiteral("checked")))
+            checked << name;
+    }
+    return checked;
+}
+
+void TestScreenReader::whatAScreenReaderFinds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("actions");
+
+    QTest::newRow("screen window") << "Brivanto"
+                                   << "frame" << QString() << QString();
+    QTest::newRow("panel") << "Brivanto / Control Panel"
+                           << "panel" << QString() << QString();
+    QTest::newRow("instructions") << "Brivanto / Control Panel / selected color:"
+                                  << "label" << QString() << QString();
+    QTest::newRow("command strip") << commandStrip << "tool bar" << QString() << QString();
+    QTest::newRow("logo") << commandStrip + " / Brivanto on the Web"
+                          << "link"
+                          << "Brivanto on the Web"
+                          << "Press";
+    const char *const commands[][2] = {
+        {"previous picture", "Left Arrow Key or Left Click - Select Previous Color From List"},
+        {"next picture", "Right Arrow Key or Right Click - Select Next Color From List"},
+        {"show/hide picture", "Enter Key or Middle Mouse Button - Show or hide this panel"},
+        {"exit picture", "Escape Key - Exit The Program"},
+    };
+    for (const auto &[row, name] : commands)
+        QTest::newRow(row) << commandStrip + " / " + name << "push button" << name << "Press";
+    QTest::newRow("swatch row") << swatchRow << "panel" << QString() << QString();
+    for (const QString &name : swatchNames.mid(0, 5)) {
+        QTest::addRow("%s swatch", qPrintable(name))
+            << swatchRow + " / " + name << "radio button" << name + " Screen"
+            << "Press";
+    }
+    QTest::newRow("Custom swatch") << swatchRow + " / Custom"
+                                   << "radio button"
+                                   << "Custom Color Screen(double click to change color)"
+                                   << "Press,Choose Color";
+}
+
+void TestScreenReader::whatAScreenReaderFinds()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, role);
+    QFETCH(QString, description);
+    QFETCH(QString, actions);
+
+    const QJsonObject node = findObject(m_startTree, path);
+    QVERIFY2(!node.isEmpty(), qPrintable(QStringLiteral("nothing at %1 in %2")
+                                             .arg(path, QString::fromUtf8(QJsonDocument(m_startTree).toJson()))));
+    QCOMPARE(node[QLatin1String("role")].toString(), role);
+    if (!description.isNull())
+        QCOMPARE(node[QLatin1String("description")].toString(), description);
+    QCOMPARE(joined(node[QLatin1String("actions")]), actions);
+    const QString states = joined(node[QLatin1String("states")]);
+    QVERIFY2(states.contains(QLatin1String("showing")), qPrintable(states));
+    // No control takes the keyboard: the keys stay with the screen window.
+    QVERIFY2(!states.contains(QLatin1String("focusable")), qPrintable(states));
+}
+
+void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
+{
+    // Black is on screen at start, and its swatch says so.
+    QCOMPARE(checkedSwatches(m_startTree), QStringList{"Black"});
+    QString error;
+    const QJsonValue result = readBus({QStringLiteral("act"), QString::number(m_session->app().pid()),
+                                       swatchRow + QStringLiteral(" / Red"), QStringLiteral("Press"),
+                                       QString::number(e2e::scaled(10000) / 1000.0)},
+                                      &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Announced as a screen reader hears it: Black no longer checked, Red checked.
+    QCOMPARE(joined(result[QLatin1String("announced")]), QStringLiteral("Black:off,Red:on"));
+    QVERIFY(result[QLatin1String("done")].toBool());
+
+    const QString notRed = m_session->waitFor(ScreenState{2, true});
+    QVERIFY2(notRed.isEmpty(), qPrintable(notRed));
+
+    const QJsonValue tree = readBus({QStringLiteral("tree"), QString::number(m_session->app().pid())}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(checkedSwatches(tree.toArray()), QStringList{"Red"});
+    QVERIFY(m_session->app().isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
