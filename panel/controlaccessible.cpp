@@ -46,8 +46,3 @@ void ControlAccessible::doAction(const QString &actionName)
         QMetaObject::invokeMethod(target, &PanelControl::doubleClicked, Qt::QueuedConnection);
     }
 }
-
-QStringList ControlAccessible::keyBindingsForAction(const QString &) const
-{
-    return {};
-}
