@@ -1,5 +1,6 @@
 #include "customcolorchooser.h"
 #include "screenwindow.h"
+#include "sessionbus.h"
 
 #include <QApplication>
 #include <QList>
@@ -29,6 +30,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 int main(int argc, char *argv[])
 {
     CustomColorChooser::keepSettingsOffDisk();
+    SessionBus::keepFromAutolaunching();
 
     QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     // No argument is read, not even the toolkit's own options.
