@@ -1,5 +1,5 @@
 // How brivanto meets the desktop session around it: the session bus, with
-// and without one.
+// and without one, and the desktop entry that the window belongs to.
 
 #include "brivantoprocess.h"
 #include "support.h"
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,48 @@ bool showsBlack(TestDesktop &desktop)
     return true;
 }
 
+// A key of the desktop entry's main group.
+QString entryValue(const QString &key)
+{
+    QFile entry(QStringLiteral(BRIVANTO_DESKTOP_ENTRY));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool mainGroup = false;
+    const QString prefix = key + u'=';
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            mainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (mainGroup && line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+// Starts brivanto and waits for its start picture.
+bool startApp(TestDesktop &desktop, BrivantoProcess &app, const QProcessEnvironment &environment,
+              const QString &logFolder, QString *error)
+{
+    if (!app.start(environment, logFolder, error))
+        return false;
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while (!showsBlack(desktop)) {
+        if (!app.isRunning() || deadline.hasExpired()) {
+            *error = QStringLiteral("brivanto never showed its start picture (%1): %2")
+                         .arg(app.exitDescription(), app.errorOutput());
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QProcessEnvironment appEnvironment(const TestDesktop &desktop)
+{
+    QProcessEnvironment environment = desktop.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
 enum class Bus { None, Address, RuntimeFolder };
 
 } // namespace
@@ -110,6 +153,8 @@ class TestDesktopSession : public QObject
 private slots:
     void sessionBus_data();
     void sessionBus();
+    void windowClassMatchesEntry();
+    void startupNotificationEndsAtFirstFrame();
 };
 
 void TestDesktopSession::sessionBus_data()
@@ -128,8 +173,7 @@ void TestDesktopSession::sessionBus()
     TestDesktop desktop;
     QString error;
     QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
-    QProcessEnvironment environment = desktop.environment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = appEnvironment(desktop);
 
     // The bus daemon keeps its own home and runtime folder and no display, so
     // that whatever it writes or starts is not taken for brivanto's.
@@ -168,16 +212,10 @@ void TestDesktopSession::sessionBus()
 
     QTemporaryDir logs;
     BrivantoProcess app;
-    QVERIFY2(app.start(environment, logs.path(), &error), qPrintable(error));
-    QDeadlineTimer deadline(e2e::scaled(30000));
-    while (!showsBlack(desktop)) {
-        QVERIFY2(app.isRunning(), qPrintable(app.errorOutput()));
-        QVERIFY2(!deadline.hasExpired(), "brivanto never showed its start picture");
-        QThread::msleep(100);
-    }
+    QVERIFY2(startApp(desktop, app, environment, logs.path(), &error), qPrintable(error));
 
     if (bus != Bus::None) {
-        deadline.setRemainingTime(e2e::scaled(10000));
+        const QDeadlineTimer deadline(e2e::scaled(10000));
         while (!busHasClient(address, app.pid())) {
             QVERIFY2(!deadline.hasExpired(), "brivanto never connected to the session bus");
             QThread::msleep(100);
@@ -197,6 +235,77 @@ void TestDesktopSession::sessionBus()
     QVERIFY2(started.isEmpty(), "brivanto started a bus daemon");
     QCOMPARE(contents(desktop.homePath()), homeBefore);
     QCOMPARE(contents(runtime), runtimeBefore);
+}
+
+void TestDesktopSession::windowClassMatchesEntry()
+{
+    // Desktops that find a window's entry by its WM_CLASS look for the entry
+    // whose StartupWMClass names the class.
+    const QString entryClass = entryValue(QStringLiteral("StartupWMClass"));
+    QVERIFY2(!entryClass.isEmpty(), "the desktop entry has no StartupWMClass");
+
+    TestDesktop desktop;
+    QString error;
+    QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
+    QTemporaryDir logs;
+    BrivantoProcess app;
+    QVERIFY2(startApp(desktop, app, appEnvironment(desktop), logs.path(), &error), qPrintable(error));
+
+    QByteArray windows;
+    QVERIFY2(desktop.run(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                          QString::number(app.pid()), QStringLiteral("--name"), QStringLiteral("^Brivanto$")},
+                         &error, &windows),
+             qPrintable(error));
+    const QStringList ids = QString::fromLatin1(windows).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(ids.size(), 1);
+    QByteArray property;
+    QVERIFY2(desktop.run(QStringLiteral("xprop"), {QStringLiteral("-id"), ids.first(), QStringLiteral("WM_CLASS")},
+                         &error, &property),
+             qPrintable(error));
+    static const QRegularExpression wmClass(QStringLiteral("^WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"$"));
+    const QRegularExpressionMatch match = wmClass.match(QString::fromLatin1(property).trimmed());
+    QVERIFY2(match.hasMatch(), property.constData());
+    QCOMPARE(match.captured(2), entryClass);
+}
+
+void TestDesktopSession::startupNotificationEndsAtFirstFrame()
+{
+    // The entry promises the launcher that the program ends the startup itself.
+    QCOMPARE(entryValue(QStringLiteral("StartupNotify")), QStringLiteral("true"));
+
+    TestDesktop desktop;
+    QString error;
+    QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
+
+    QProcess watch;
+    watch.setProcessEnvironment(desktop.environment());
+    e2e::tieToTestProcess(watch);
+    watch.start(QStringLiteral(BRIVANTO_STARTUPWATCH), QStringList(), QIODevice::ReadOnly);
+    const auto stopWatch = qScopeGuard([&watch] { e2e::stopProcess(watch); });
+    QStringList messages;
+    const auto waitForMessage = [&watch, &messages](const QString &wanted) {
+        const QDeadlineTimer deadline(e2e::scaled(10000));
+        while (!messages.contains(wanted)) {
+            if (deadline.hasExpired() || watch.state() == QProcess::NotRunning)
+                return false;
+            watch.waitForReadyRead(100);
+            while (watch.canReadLine())
+                messages << QString::fromLocal8Bit(watch.readLine()).trimmed();
+        }
+        return true;
+    };
+    QVERIFY2(waitForMessage(QStringLiteral("ready")), "the startup watcher did not start");
+
+    // As a launcher passes it: a unique id that ends in the launch time.
+    const QString id = QStringLiteral("brivanto-test-%1_TIME0").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment environment = appEnvironment(desktop);
+    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+    QTemporaryDir logs;
+    BrivantoProcess app;
+    QVERIFY2(startApp(desktop, app, environment, logs.path(), &error), qPrintable(error));
+    QVERIFY2(waitForMessage(QStringLiteral("remove: ID=%1").arg(id)),
+             qPrintable(QStringLiteral("no end of the startup; messages seen: %1").arg(messages.join(u'|'))));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSession)
