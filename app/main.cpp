@@ -1,5 +1,7 @@
 #include "customcolorchooser.h"
+#include "launchfeedback.h"
 #include "screenwindow.h"
+#include "sessionbus.h"
 
 #include <QApplication>
 #include <QList>
@@ -29,6 +31,13 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 int main(int argc, char *argv[])
 {
     CustomColorChooser::keepSettingsOffDisk();
+    SessionBus::keepFromAutolaunching();
+    // Ties the window to its desktop entry: on Wayland the entry's name is the
+    // window's app_id; on X11 the WM_CLASS class is the entry's StartupWMClass,
+    // whatever name the program file was started under.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANTO_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral("brivanto"));
+    LaunchFeedback launchFeedback;
 
     QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     // No argument is read, not even the toolkit's own options.
@@ -41,5 +50,6 @@ int main(int argc, char *argv[])
 
     ScreenWindow window;
     window.showOnWholeScreen();
+    launchFeedback.completeOnFirstFrame(&window);
     return app.exec();
 }

@@ -50,14 +50,9 @@ fail() {
 
 # --- Build the package -------------------------------------------------------
 
-if ! (cd "$build_dir" && cpack -G DEB --config CPackConfig.cmake -B "$work/out") \
-        >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack -G DEB failed"
-fi
+source "$(dirname "$0")/build_package.sh"
+build_package "$build_dir" "$version" "$work/out"
 arch=$(dpkg --print-architecture)
-deb="$work/out/brivanto_${version}_${arch}.deb"
-[ -f "$deb" ] || fail "expected package $(basename "$deb"), got: $(ls "$work/out")"
 
 # --- Control fields ----------------------------------------------------------
 
