@@ -3,6 +3,7 @@
 #include "bindings.h"
 #include "controlpanel.h"
 #include "customcolorchooser.h"
+#include "monitorchoice.h"
 #include "serverbackground.h"
 #include "webpages.h"
 
@@ -67,6 +68,10 @@ ScreenWindow::ScreenWindow(QWidget *parent)
 
 void ScreenWindow::showOnWholeScreen()
 {
+    // The monitor the user started it from, which is the one they mean to
+    // test; it need not be the primary one.
+    if (QScreen *start = MonitorChoice::startScreen())
+        setScreen(start);
     // Without a window manager the full-screen state is only a hint that
     // nobody acts on, so the geometry is set as well.
     coverScreen();
@@ -78,6 +83,13 @@ void ScreenWindow::showOnWholeScreen()
 
 void ScreenWindow::followScreen(QScreen *screen)
 {
+    // A screen that holds other monitors is the whole desktop: the window
+    // moves on to the monitor inside it, and comes back here from there.
+    QScreen *monitor = screen ? MonitorChoice::monitorFor(screen, geometry()) : nullptr;
+    if (monitor && monitor != screen) {
+        windowHandle()->setScreen(monitor);
+        return;
+    }
     if (m_screen)
         disconnect(m_screen, nullptr, this, nullptr);
     m_screen = screen;

@@ -3,7 +3,12 @@
 // key press until the whole screen shows the next colour, and what the
 // program costs in memory, disk and idle CPU.
 //
-//   bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw] PROGRAM [ARGS...]
+//   bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw] [--area WxH+X+Y]
+//                PROGRAM [ARGS...]
+//
+// --area watches one monitor's part of the screen instead of all of it, and
+// puts the pointer there first, so that a program that opens on the monitor
+// under the pointer opens on that one.
 //
 // Prints "name value" lines on stdout; with --raw also every single sample,
 // so that bench/run can pool several short runs.
@@ -36,6 +41,7 @@ struct Options
     double idleSeconds = 5;
     std::string log;
     bool raw = false;
+    ScreenProbe::Area area;
     std::vector<std::string> command;
 };
 
@@ -51,7 +57,7 @@ struct Summary
 {
     std::fprintf(stderr,
                  "usage: bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw]"
-                 " PROGRAM [ARGS...]\n");
+                 " [--area WxH+X+Y] PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -80,6 +86,11 @@ Options parseOptions(int argc, char *argv[])
             options.idleSeconds = std::max(0.0, std::atof(value));
         else if (name == "--log")
             options.log = value;
+        else if (name == "--area") {
+            ScreenProbe::Area &area = options.area;
+            if (std::sscanf(value, "%dx%d+%d+%d", &area.width, &area.height, &area.x, &area.y) != 4)
+                usage();
+        }
         else
             usage();
     }
@@ -178,7 +189,13 @@ int main(int argc, char *argv[])
 
     int status = 0;
     try {
-        ProgramBench bench(display, options.command, options.log);
+        if (options.area.width > 0) {
+            const ScreenProbe::Area &area = options.area;
+            XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, area.x + area.width / 8,
+                         area.y + area.height / 8);
+            XSync(display, False);
+        }
+        ProgramBench bench(display, options.area, options.command, options.log);
         const char *name = std::strrchr(options.command[0].c_str(), '/') + 1;
         std::fprintf(stderr, "%s at %dx%d: %d starts, %d presses\n", name, bench.width(), bench.height(),
                      options.starts, options.presses);

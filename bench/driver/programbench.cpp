@@ -39,8 +39,9 @@ void sleepFor(double seconds)
 
 } // namespace
 
-ProgramBench::ProgramBench(Display *display, std::vector<std::string> command, std::string logPath)
-    : m_probe(display)
+ProgramBench::ProgramBench(Display *display, ScreenProbe::Area area, std::vector<std::string> command,
+                           std::string logPath)
+    : m_probe(display, area)
     , m_keys(display)
     , m_command(std::move(command))
     , m_logPath(std::move(logPath))

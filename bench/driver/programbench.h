@@ -14,7 +14,7 @@
 class ProgramBench
 {
 public:
-    ProgramBench(Display *display, std::vector<std::string> command, std::string logPath);
+    ProgramBench(Display *display, ScreenProbe::Area area, std::vector<std::string> command, std::string logPath);
 
     // A fresh, not yet started run of the program.
     ChildProcess newChild() const;

@@ -45,7 +45,7 @@ unsigned long fromChannel(unsigned long pixel, unsigned long mask)
 
 } // namespace
 
-ScreenProbe::ScreenProbe(Display *display)
+ScreenProbe::ScreenProbe(Display *display, Area area)
     : m_display(display)
 {
     const int screen = DefaultScreen(display);
@@ -56,9 +56,13 @@ ScreenProbe::ScreenProbe(Display *display)
     if (m_visual->c_class != TrueColor)
         throw std::runtime_error("the default visual is not TrueColor");
 
-    const int right = m_width - 1 - inset;
-    const int bottom = m_height - 1 - inset;
-    m_points = {{inset, inset}, {m_width / 2, inset}, {right, inset}, {inset, bottom}, {right, bottom}};
+    if (area.width <= 0 || area.height <= 0)
+        area = {0, 0, m_width, m_height};
+    const int left = area.x + inset;
+    const int top = area.y + inset;
+    const int right = area.x + area.width - 1 - inset;
+    const int bottom = area.y + area.height - 1 - inset;
+    m_points = {{left, top}, {area.x + area.width / 2, top}, {right, top}, {left, bottom}, {right, bottom}};
 }
 
 void ScreenProbe::paintRoot(Rgb color)

@@ -5,14 +5,23 @@
 #include <cstdint>
 #include <vector>
 
-// Reads what the X server shows at a few points near the screen edges, away
-// from anything a program might float in the middle of the screen.
+// Reads what the X server shows at a few points near the edges of the screen,
+// or of one monitor's area of it, away from anything a program might float in
+// the middle.
 class ScreenProbe
 {
 public:
     using Rgb = std::uint32_t; // 0xRRGGBB
 
-    explicit ScreenProbe(Display *display);
+    struct Area
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0; // 0: the whole screen
+        int height = 0;
+    };
+
+    ScreenProbe(Display *display, Area area);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -37,6 +37,12 @@ bool E2eSession::start(const Options &options, QString *error)
     m_layout = PanelLayout(m_desktop.screenSize(), m_scale);
     if (!m_sender.start(m_desktop.environment(), error))
         return false;
+    if (!m_desktop.monitors().isEmpty()) {
+        expectMonitor(m_monitor);
+        // The user starts it from the monitor they mean to test.
+        if (!move(backgroundSpot(), error))
+            return false;
+    }
 
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
@@ -65,6 +71,28 @@ bool E2eSession::start(const Options &options, QString *error)
         }
     }
     return true;
+}
+
+void E2eSession::setMonitorScales(const QList<qreal> &scales)
+{
+    m_monitorScales = scales;
+    QStringList factors;
+    for (int index = 0; index < scales.size(); ++index)
+        factors << QStringLiteral("%1=%2").arg(TestDesktop::monitorName(index)).arg(scales[index]);
+    setAppVariable(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), factors.join(u';'));
+}
+
+void E2eSession::expectMonitor(int index)
+{
+    m_monitor = index;
+    const qreal scale = index < m_monitorScales.size() ? m_monitorScales[index] : m_scale;
+    m_layout = PanelLayout(m_desktop.monitors().value(index), scale);
+}
+
+QPoint E2eSession::backgroundSpot() const
+{
+    const QRect monitor = m_layout.monitor();
+    return monitor.topLeft() + QPoint(monitor.width() / 8, monitor.height() / 8);
 }
 
 QString E2eSession::writeBrowserStandIn(QString *error) const
@@ -129,7 +157,10 @@ Screenshot E2eSession::grab()
 
 QString E2eSession::waitFor(const Check &check, int timeoutMs, int stableShots)
 {
-    const QDeadlineTimer deadline(timeoutMs > 0 ? timeoutMs : e2e::scaled(10000));
+    // A screenshot takes longer the larger the root is (several monitors).
+    const QSize root = m_desktop.screenSize();
+    const qreal screens = qMax(1.0, qreal(root.width()) * root.height() / (1920 * 1080));
+    const QDeadlineTimer deadline(timeoutMs > 0 ? timeoutMs : e2e::scaled(qRound(10000 * screens)));
     Screenshot shot;
     QString wrong;
     int good = 0;
@@ -148,16 +179,71 @@ QString E2eSession::waitFor(const ScreenState &state, int timeoutMs, int stableS
     return waitFor([this, state](const Screenshot &shot) { return mismatch(shot, state); }, timeoutMs, stableShots);
 }
 
+QString E2eSession::waitForPlaced(const ScreenState &state)
+{
+    return waitFor(
+        [this, state](const Screenshot &shot) -> QString {
+            const QString wrong = mismatch(shot, state);
+            if (!wrong.isEmpty() || !state.panelVisible)
+                return wrong;
+            return panelPlacement(shot, state);
+        },
+        0, 2);
+}
+
+QString E2eSession::picturesSharp()
+{
+    const Screenshot shot = grab();
+    const QPoint slack(3, 3);
+    for (int command = 0; command < PanelLayout::CommandCount; ++command) {
+        const auto c = PanelLayout::Command(command);
+        const QPoint want = m_layout.pictureTopLeft(c);
+        if (!shot.find(PanelLayout::picture(c), QRect(want - slack, want + slack))) {
+            return QStringLiteral("%1 picture not found sharp near (%2,%3) at scale %4: %5")
+                .arg(PanelLayout::frameName(command))
+                .arg(want.x())
+                .arg(want.y())
+                .arg(m_layout.scale())
+                .arg(save(shot, QStringLiteral("pictures")));
+        }
+    }
+    // The logo's box crops it at the smallest scale.
+    const QImage logo = PanelLayout::logoPicture();
+    const QImage visibleLogo = logo.copy(0, 0, qMin(logo.width(), qFloor(76 * m_layout.scale())),
+                                         qMin(logo.height(), qFloor(35 * m_layout.scale())));
+    const QPoint logoAt = m_layout.logoTopLeft();
+    if (!shot.find(visibleLogo, QRect(logoAt - slack, logoAt + slack)))
+        return QStringLiteral("logo not found sharp: %1").arg(save(shot, QStringLiteral("logo")));
+    return {};
+}
+
+QString E2eSession::quitWithEscape()
+{
+    QString error;
+    if (!key(QStringLiteral("Escape"), &error))
+        return error;
+    if (!m_app.waitForExit(e2e::scaled(5000)))
+        return QStringLiteral("Escape did not end the program");
+    if (!m_app.exitedNormally() || m_app.exitCode() != 0)
+        return diagnostics();
+    return {};
+}
+
 QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) const
 {
-    if (shot.size() != m_layout.screen()) {
+    if (shot.size() != m_desktop.screenSize()) {
         return QStringLiteral("screenshot is %1x%2, screen is %3x%4")
             .arg(shot.size().width())
             .arg(shot.size().height())
-            .arg(m_layout.screen().width())
-            .arg(m_layout.screen().height());
+            .arg(m_desktop.screenSize().width())
+            .arg(m_desktop.screenSize().height());
     }
     const QColor background = sequenceColor(state.position);
+    if (!m_desktop.monitors().isEmpty()) {
+        const QString wrong = monitorMismatch(shot, background);
+        if (!wrong.isEmpty())
+            return wrong;
+    }
     const auto expect = [&shot](const QList<QPoint> &points, const QColor &want, const char *what) -> QString {
         for (const QPoint &point : points) {
             const QColor have = shot.colorAt(point);
@@ -183,10 +269,39 @@ QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) c
     const QRect custom = m_layout.swatch(PositionCount - 1);
     QList<QPoint> customSamples;
     for (const QPoint &point : {custom.topLeft() + QPoint(2, 2), custom.topRight() + QPoint(-2, 2)}) {
-        if (QRect(QPoint(0, 0), m_layout.screen()).contains(point))
+        if (m_layout.monitor().contains(point))
             customSamples << point;
     }
     return expect(customSamples, CustomColor, "custom swatch");
+}
+
+QString E2eSession::monitorMismatch(const Screenshot &shot, const QColor &background) const
+{
+    const QRect monitor = m_layout.monitor();
+    if (const auto at = shot.firstDifference(m_desktop.rootPicture(), monitor)) {
+        return QStringLiteral("the root outside %1 is changed at (%2,%3): %4")
+            .arg(TestDesktop::monitorName(m_monitor))
+            .arg(at->x())
+            .arg(at->y())
+            .arg(Screenshot::describe(shot.colorAt(*at)));
+    }
+    // Every pixel of its four edges, where the panel leaves them.
+    const QRect panel = m_layout.panel().adjusted(-2, -2, 2, 2);
+    QList<QPoint> edge;
+    for (int x = monitor.left(); x <= monitor.right(); ++x)
+        edge << QPoint(x, monitor.top()) << QPoint(x, monitor.bottom());
+    for (int y = monitor.top(); y <= monitor.bottom(); ++y)
+        edge << QPoint(monitor.left(), y) << QPoint(monitor.right(), y);
+    for (const QPoint &point : std::as_const(edge)) {
+        if (!panel.contains(point) && shot.colorAt(point) != background) {
+            return QStringLiteral("edge of %1 at (%2,%3) is %4, want %5")
+                .arg(TestDesktop::monitorName(m_monitor))
+                .arg(point.x())
+                .arg(point.y())
+                .arg(Screenshot::describe(shot.colorAt(point)), Screenshot::describe(background));
+        }
+    }
+    return {};
 }
 
 QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &state) const
@@ -196,8 +311,9 @@ QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &st
     // Outside: the first pixel past the edge, or past the shared ones at
     // fractional scales. Inside: three of the panel's own pixels in, past its
     // bevel, where it shows grey, or along the bottom its black command strip.
-    const int out = qFuzzyCompare(m_scale, 1.0) ? 1 : qCeil(m_scale) + 1;
-    const int in = qCeil(3 * m_scale);
+    const qreal scale = m_layout.scale();
+    const int out = qFuzzyCompare(scale, 1.0) ? 1 : qCeil(scale) + 1;
+    const int in = qCeil(3 * scale);
     const int middleX = panel.center().x();
     const int middleY = panel.top() + panel.height() * 100 / 239;
     const QColor strip(0, 0, 0);
@@ -214,7 +330,7 @@ QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &st
         {"top", {middleX, panel.top() - out}, {middleX, panel.top() + in}, PanelGrey},
         {"bottom", {middleX, panel.bottom() + out}, {middleX, panel.bottom() - in}, strip},
     };
-    const QRect screen(QPoint(0, 0), m_layout.screen());
+    const QRect screen = m_layout.monitor();
     for (const Edge &edge : edges) {
         if (!screen.contains(edge.outside) || !screen.contains(edge.inside))
             continue;

@@ -47,11 +47,21 @@ public:
     bool start(const Options &options, QString *error);
     // An extra variable for brivanto's environment; takes effect at start().
     void setAppVariable(const QString &name, const QString &value) { m_appVariables.insert(name, value); }
+    // Scale factors of the declared monitors, in their order; set before start().
+    void setMonitorScales(const QList<qreal> &scales);
+    // With several monitors: the one the pointer is on when brivanto starts,
+    // which it is to cover.
+    void setStartMonitor(int index) { m_monitor = index; }
+    // The monitor brivanto is to cover from now on; the layout follows.
+    void expectMonitor(int index);
+    int monitor() const { return m_monitor; }
 
     TestDesktop &desktop() { return m_desktop; }
     BrivantoProcess &app() { return m_app; }
     XTestSender &sender() { return m_sender; }
     const PanelLayout &layout() const { return m_layout; }
+    // A spot of brivanto's background well away from the panel.
+    QPoint backgroundSpot() const;
 
     // Input through xdotool, as a user's tools would send it.
     bool key(const QString &keys, QString *error = nullptr);
@@ -67,7 +77,17 @@ public:
     // last screenshot was saved.
     QString waitFor(const Check &check, int timeoutMs = 0, int stableShots = 1);
     QString waitFor(const ScreenState &state, int timeoutMs = 0, int stableShots = 1);
+    // With several monitors this includes that brivanto's monitor is covered
+    // to its edges and that all of the root outside it is untouched.
     QString mismatch(const Screenshot &shot, const ScreenState &state) const;
+    // Waits for the state with the panel, when shown, at its centred place,
+    // in two screenshots in a row.
+    QString waitForPlaced(const ScreenState &state);
+    // The command pictures and the visible part of the logo, one image pixel
+    // to one screen pixel, within rounding of their places.
+    QString picturesSharp();
+    // Escape ends the program at once with code 0; an empty string then.
+    QString quitWithEscape();
     // Checks that the panel's edges lie where centring puts them: background
     // just outside each edge that is on screen, panel just inside. At
     // fractional scales the edge pixels are shared, so both sides keep a margin.
@@ -84,11 +104,14 @@ public:
 
 private:
     QString writeBrowserStandIn(QString *error) const;
+    QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
 
     TestDesktop m_desktop;
     XTestSender m_sender;
     BrivantoProcess m_app;
     PanelLayout m_layout;
     qreal m_scale = 1.0;
+    QList<qreal> m_monitorScales;
+    int m_monitor = 0;
     QProcessEnvironment m_appVariables;
 };

@@ -29,8 +29,14 @@ QImage loadPicture(const char *file)
 } // namespace
 
 PanelLayout::PanelLayout(const QSize &screen, qreal scale)
-    : m_screen(screen)
-    , m_logicalScreen(qRound(screen.width() / scale), qRound(screen.height() / scale))
+    : PanelLayout(QRect(QPoint(0, 0), screen), scale)
+{
+}
+
+PanelLayout::PanelLayout(const QRect &monitor, qreal scale)
+    : m_origin(monitor.topLeft())
+    , m_screen(monitor.size())
+    , m_logicalScreen(qRound(monitor.width() / scale), qRound(monitor.height() / scale))
     , m_scale(scale)
 {
 }
@@ -49,13 +55,13 @@ QRect PanelLayout::toDevice(const QRectF &logical) const
     const int top = qCeil(logical.top() * m_scale);
     const int right = qFloor((logical.left() + logical.width()) * m_scale) - 1;
     const int bottom = qFloor((logical.top() + logical.height()) * m_scale) - 1;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(m_origin);
 }
 
 QPoint PanelLayout::toDevice(const QPointF &logical) const
 {
     // The device pixel under the middle of a logical pixel.
-    return QPoint(qFloor((logical.x() + 0.5) * m_scale), qFloor((logical.y() + 0.5) * m_scale));
+    return m_origin + QPoint(qFloor((logical.x() + 0.5) * m_scale), qFloor((logical.y() + 0.5) * m_scale));
 }
 
 QRect PanelLayout::panel() const
@@ -121,7 +127,7 @@ QList<QPoint> PanelLayout::ringSamples(int frameIndex) const
 
 bool PanelLayout::onScreen(QPoint point) const
 {
-    return QRect(QPoint(0, 0), m_screen).contains(point);
+    return monitor().contains(point);
 }
 
 QList<QPoint> PanelLayout::backgroundSamples() const
@@ -135,7 +141,8 @@ QList<QPoint> PanelLayout::backgroundSamples() const
     // A margin keeps the samples clear of the panel's edge at fractional scales.
     const QRect covered = panel().adjusted(-2, -2, 2, 2);
     QList<QPoint> samples;
-    for (const QPoint &point : candidates) {
+    for (const QPoint &candidate : candidates) {
+        const QPoint point = m_origin + candidate;
         if (!covered.contains(point))
             samples << point;
     }
@@ -185,11 +192,11 @@ QImage PanelLayout::logoPicture()
 QPoint PanelLayout::pictureTopLeft(Command command) const
 {
     const QPointF logical = commandFrameLogical(command).topLeft() + QPointF(pictureInFrame);
-    return QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
+    return m_origin + QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
 }
 
 QPoint PanelLayout::logoTopLeft() const
 {
     const QPointF logical = panelOrigin() + QPointF(stripOrigin) + QPointF(logoBox.topLeft());
-    return QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
+    return m_origin + QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
 }

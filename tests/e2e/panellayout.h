@@ -7,8 +7,8 @@
 #include <QSize>
 #include <QString>
 
-// Where brivanto's controls are on the screen, in device pixels, for a screen
-// size and scale factor. Computed from the panel's designed geometry, so a
+// Where brivanto's controls are on the screen, in device pixels, for the
+// monitor it covers (a part of the root, or all of it) and its scale factor. Computed from the panel's designed geometry, so a
 // control that moves or a panel that is not centred shows up as a mismatch.
 class PanelLayout
 {
@@ -22,8 +22,11 @@ public:
 
     PanelLayout() = default;
     explicit PanelLayout(const QSize &screen, qreal scale = 1.0);
+    PanelLayout(const QRect &monitor, qreal scale);
 
+    // The monitor's size, and where it lies on the root.
     QSize screen() const { return m_screen; }
+    QRect monitor() const { return QRect(m_origin, m_screen); }
     qreal scale() const { return m_scale; }
     // The screen in the program's own (logical) pixels.
     QSize logicalScreen() const { return m_logicalScreen; }
@@ -63,6 +66,7 @@ private:
     QRectF swatchFrameLogical(int position) const;
     bool onScreen(QPoint point) const;
 
+    QPoint m_origin;
     QSize m_screen;
     QSize m_logicalScreen;
     qreal m_scale = 1.0;

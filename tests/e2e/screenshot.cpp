@@ -37,6 +37,25 @@ std::optional<QPoint> Screenshot::find(const QImage &picture, const QRect &topLe
     return std::nullopt;
 }
 
+std::optional<QPoint> Screenshot::firstDifference(const QImage &other, const QRect &except) const
+{
+    const QImage reference = other.convertToFormat(QImage::Format_RGB32);
+    if (reference.size() != m_image.size())
+        return QPoint(0, 0);
+    for (int y = 0; y < m_image.height(); ++y) {
+        const auto *want = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+        const auto *have = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        const bool crossesExcept = y >= except.top() && y <= except.bottom();
+        for (int x = 0; x < m_image.width(); ++x) {
+            if (crossesExcept && x == except.left())
+                x = except.right() + 1;
+            if (x < m_image.width() && (want[x] ^ have[x]) & 0xFFFFFF)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
 QString Screenshot::describe(const QColor &color)
 {
     if (!color.isValid())

@@ -24,6 +24,9 @@ public:
     // Where `picture` appears pixel for pixel with its top-left corner inside
     // `topLeftArea`; nothing when it appears nowhere there.
     std::optional<QPoint> find(const QImage &picture, const QRect &topLeftArea) const;
+    // The first pixel outside `except` that differs from `other`, a picture
+    // of the same size.
+    std::optional<QPoint> firstDifference(const QImage &other, const QRect &except) const;
     // The part of the screen inside `area`, for comparing regions between shots.
     QImage copy(const QRect &area) const { return m_image.copy(area); }
 

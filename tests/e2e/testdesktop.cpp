@@ -39,18 +39,37 @@ TestDesktop::~TestDesktop()
     stop();
 }
 
-bool TestDesktop::start(const Options &options, QString *error)
+bool TestDesktop::start(Options options, QString *error)
 {
     if (!m_home.isValid() || !m_runtime.isValid()) {
         *error = QStringLiteral("cannot create temporary folders");
         return false;
     }
-    const QSize largest = options.largestScreen.isEmpty() ? options.screen : options.largestScreen;
+    QSize largest = options.largestScreen.isEmpty() ? options.screen : options.largestScreen;
+    if (!options.monitors.isEmpty()) {
+        QRect box;
+        for (const QRect &monitor : options.monitors)
+            box |= monitor;
+        largest = options.screen = QSize(box.right() + 1, box.bottom() + 1);
+    }
     if (!startServer(largest, options.depth, error))
         return false;
     m_screenSize = largest;
     if (options.screen != largest && !setScreenSize(options.screen, error))
         return false;
+    if (!options.monitors.isEmpty()) {
+        const QString output = options.rootMonitorListed ? QStringLiteral("none") : outputName(error);
+        if (output.isEmpty())
+            return false;
+        for (int index = 0; index < options.monitors.size(); ++index) {
+            if (!declareMonitor(index, options.monitors[index], index == 0 ? output : QStringLiteral("none"), error))
+                return false;
+        }
+        m_monitors = m_declaredMonitors = options.monitors;
+        m_rootPicture = grab(error);
+        if (m_rootPicture.isNull())
+            return false;
+    }
     // Before any client: programs read the resources once, when they connect.
     if (options.dpi > 0 && !setDpi(options.dpi, error))
         return false;
@@ -104,10 +123,82 @@ bool TestDesktop::startServer(const QSize &size, int depth, QString *error)
     return true;
 }
 
+QString TestDesktop::monitorName(int index)
+{
+    return QStringLiteral("M%1").arg(index);
+}
+
+QString TestDesktop::nextMonitorKey()
+{
+    return QStringLiteral("super+m");
+}
+
+bool TestDesktop::declareMonitor(int index, const QRect &geometry, const QString &output, QString *error)
+{
+    // The size in millimetres as at 96 dots per inch; only the pixels matter.
+    const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                             .arg(geometry.width())
+                             .arg(qRound(geometry.width() * 25.4 / 96))
+                             .arg(geometry.height())
+                             .arg(qRound(geometry.height() * 25.4 / 96))
+                             .arg(geometry.x())
+                             .arg(geometry.y());
+    return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), monitorName(index), spec, output}, error);
+}
+
+bool TestDesktop::removeMonitor(int index, QString *error)
+{
+    if (!run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorName(index)}, error))
+        return false;
+    m_monitors[index] = QRect();
+    return true;
+}
+
+bool TestDesktop::restoreMonitor(int index, QString *error)
+{
+    if (!declareMonitor(index, m_declaredMonitors[index], QStringLiteral("none"), error))
+        return false;
+    m_monitors[index] = m_declaredMonitors[index];
+    return true;
+}
+
+QString TestDesktop::writeWindowManagerConfig(QString *error)
+{
+    // The system's own configuration, plus a key for "move to the next
+    // monitor" as desktops offer it.
+    QFile system(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    QByteArray config = system.open(QIODevice::ReadOnly)
+        ? system.readAll()
+        : QByteArray("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                     "<keyboard>\n</keyboard>\n</openbox_config>\n");
+    const QByteArray binding = "<keybind key=\"W-m\"><action name=\"MoveResizeTo\"><monitor>next</monitor>"
+                               "</action></keybind>\n";
+    const int end = config.indexOf("</keyboard>");
+    if (end < 0) {
+        *error = QStringLiteral("openbox's rc.xml has no keyboard section");
+        return {};
+    }
+    config.insert(end, binding);
+    const QString path = QDir(m_home.path()).filePath(QStringLiteral("openbox-rc.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return {};
+    }
+    return path;
+}
+
 bool TestDesktop::startWindowManager(QString *error)
 {
     m_windowManager.setProgram(findTool(QStringLiteral("openbox")));
-    m_windowManager.setArguments({QStringLiteral("--sm-disable")});
+    QStringList arguments = {QStringLiteral("--sm-disable")};
+    if (!m_monitors.isEmpty()) {
+        const QString config = writeWindowManagerConfig(error);
+        if (config.isEmpty())
+            return false;
+        arguments << QStringLiteral("--config-file") << config;
+    }
+    m_windowManager.setArguments(arguments);
     m_windowManager.setProcessEnvironment(environment());
     m_windowManager.setStandardOutputFile(QDir(m_home.path()).filePath(QStringLiteral("openbox.log")));
     m_windowManager.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("openbox.log")), QIODevice::Append);

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -25,6 +27,13 @@ public:
         bool windowManager = false;
         // Bits per pixel of the screen's visual: 16, 24, or 30 for ten bits a channel.
         int depth = 24;
+        // RandR monitors declared on the root, in device pixels; the screen
+        // is then their bounding box. Empty: the screen is one monitor.
+        QList<QRect> monitors;
+        // The output's own monitor, spanning the root, stays listed beside
+        // them (as after `xrandr --setmonitor ... none`); else the first
+        // monitor takes the output over and the list is as real hardware's.
+        bool rootMonitorListed = false;
     };
 
     TestDesktop() = default;
@@ -32,11 +41,17 @@ public:
     TestDesktop(const TestDesktop &) = delete;
     TestDesktop &operator=(const TestDesktop &) = delete;
 
-    bool start(const Options &options, QString *error);
+    bool start(Options options, QString *error);
     void stop();
 
     QString display() const { return m_display; }
     QSize screenSize() const { return m_screenSize; }
+    // The declared monitors as they are now; removed ones are null.
+    const QList<QRect> &monitors() const { return m_monitors; }
+    static QString monitorName(int index);
+    // The root as it was before anything ran on it: what a monitor that
+    // nothing covers shows.
+    QImage rootPicture() const { return m_rootPicture; }
     QString homePath() const { return m_home.path(); }
     // What programs started on this desktop see: its display, the private
     // home and runtime folders, and nothing of the caller's desktop session.
@@ -55,10 +70,20 @@ public:
     // Switches the screen through RandR, as a user changing resolution would.
     bool setScreenSize(const QSize &size, QString *error);
 
+    // Takes a monitor away, or declares it again, while programs run.
+    bool removeMonitor(int index, QString *error);
+    bool restoreMonitor(int index, QString *error);
+
+    // Where the window manager's "move to the next monitor" key lies
+    // (openbox's MoveResizeTo with <monitor>next</monitor>).
+    static QString nextMonitorKey();
+
 private:
     bool startServer(const QSize &size, int depth, QString *error);
     bool startWindowManager(QString *error);
     bool setDpi(int dpi, QString *error);
+    bool declareMonitor(int index, const QRect &geometry, const QString &output, QString *error);
+    QString writeWindowManagerConfig(QString *error);
     QString outputName(QString *error);
     bool importRoot(int bitsPerChannel, QByteArray *data, QString *error);
 
@@ -68,4 +93,7 @@ private:
     QProcess m_windowManager;
     QString m_display;
     QSize m_screenSize;
+    QList<QRect> m_monitors;
+    QList<QRect> m_declaredMonitors;
+    QImage m_rootPicture;
 };

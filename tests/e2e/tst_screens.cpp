@@ -6,22 +6,8 @@
 #include "support.h"
 
 #include <QTest>
-#include <QtMath>
 
 namespace {
-
-// Background, panel at its centred place, and the program still alive.
-QString screenIsRight(E2eSession &session, const ScreenState &state)
-{
-    return session.waitFor(
-        [&session, state](const Screenshot &shot) -> QString {
-            const QString wrong = session.mismatch(shot, state);
-            if (!wrong.isEmpty() || !state.panelVisible)
-                return wrong;
-            return session.panelPlacement(shot, state);
-        },
-        0, 2);
-}
 
 bool containsColor(const QImage &image, const QColor &color)
 {
@@ -32,18 +18,6 @@ bool containsColor(const QImage &image, const QColor &color)
         }
     }
     return false;
-}
-
-QString endsWithEscape(E2eSession &session)
-{
-    QString error;
-    if (!session.key(QStringLiteral("Escape"), &error))
-        return error;
-    if (!session.app().waitForExit(e2e::scaled(5000)))
-        return QStringLiteral("Escape did not end the program");
-    if (!session.app().exitedNormally() || session.app().exitCode() != 0)
-        return session.diagnostics();
-    return {};
 }
 
 } // namespace
@@ -79,7 +53,7 @@ void TestScreens::resolutionChanges()
     QVERIFY2(session.start(options, &error), qPrintable(error));
     // White, so a screen the window does not cover shows the root's weave.
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    QString wrong = screenIsRight(session, {1, true});
+    QString wrong = session.waitForPlaced({1, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Down, below the panel's size, and back up.
@@ -87,15 +61,15 @@ void TestScreens::resolutionChanges()
                              QSize(1280, 1024)}) {
         const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         QVERIFY2(session.setScreenSize(size, &error), qPrintable(error));
-        wrong = screenIsRight(session, {1, true});
+        wrong = session.waitForPlaced({1, true});
         QVERIFY2(wrong.isEmpty(), qPrintable(name + QStringLiteral(": ") + wrong));
         QVERIFY2(session.app().isRunning(), qPrintable(session.diagnostics()));
     }
     // Still taking input at the last size.
     QVERIFY2(session.key(QStringLiteral("Right Return"), &error), qPrintable(error));
-    wrong = screenIsRight(session, {2, false});
+    wrong = session.waitForPlaced({2, false});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    wrong = endsWithEscape(session);
+    wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -123,16 +97,16 @@ void TestScreens::smallScreens()
     options.dpi = dpi;
     options.windowManager = windowManager;
     QVERIFY2(session.start(options, &error), qPrintable(error));
-    QString wrong = screenIsRight(session, {0, true});
+    QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = screenIsRight(session, {1, true});
+    wrong = session.waitForPlaced({1, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY2(session.click(session.layout().backgroundSamples().first(), 2, 1, &error), qPrintable(error));
-    wrong = screenIsRight(session, {1, false});
+    wrong = session.waitForPlaced({1, false});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    wrong = endsWithEscape(session);
+    wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -157,38 +131,22 @@ void TestScreens::scaleFactors()
     options.dpi = dpi;
     options.windowManager = windowManager;
     QVERIFY2(session.start(options, &error), qPrintable(error));
-    const PanelLayout &layout = session.layout();
-    QString wrong = screenIsRight(session, {0, true});
+    QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // The pictures are drawn one image pixel to one screen pixel at every
-    // scale: found exactly, key caps' white outline and grey fill included,
-    // within rounding of their place.
-    const Screenshot shot = session.grab();
-    const QPoint slack(3, 3);
+    // scale: found exactly, key caps' white outline and grey fill included.
     for (int command = 0; command < PanelLayout::CommandCount; ++command) {
-        const auto c = PanelLayout::Command(command);
-        const QImage picture = PanelLayout::picture(c);
+        const QImage picture = PanelLayout::picture(PanelLayout::Command(command));
         QVERIFY(containsColor(picture, Qt::white) && containsColor(picture, QColor(68, 68, 68)));
-        const QPoint want = layout.pictureTopLeft(c);
-        QVERIFY2(shot.find(picture, QRect(want - slack, want + slack)),
-                 qPrintable(QStringLiteral("%1 picture not found sharp near (%2,%3): %4")
-                                .arg(PanelLayout::frameName(command))
-                                .arg(want.x())
-                                .arg(want.y())
-                                .arg(session.save(shot, QStringLiteral("pictures")))));
     }
-    // The logo's box crops it at the smallest scale.
-    const QImage logo = PanelLayout::logoPicture();
-    const QImage visibleLogo = logo.copy(0, 0, qMin(logo.width(), qFloor(76 * layout.scale())),
-                                         qMin(logo.height(), qFloor(35 * layout.scale())));
-    QVERIFY2(shot.find(visibleLogo, QRect(layout.logoTopLeft() - slack, layout.logoTopLeft() + slack)),
-             qPrintable(QStringLiteral("logo not found sharp: %1").arg(session.save(shot, QStringLiteral("logo")))));
+    wrong = session.picturesSharp();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = screenIsRight(session, {1, true});
+    wrong = session.waitForPlaced({1, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    wrong = endsWithEscape(session);
+    wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
