@@ -15,11 +15,18 @@ QString BrivantoProcess::binaryPath()
     return QStringLiteral(BRIVANTO_BINARY);
 }
 
+void BrivantoProcess::setCommand(const QString &program, const QStringList &arguments)
+{
+    m_program = program;
+    m_arguments = arguments;
+}
+
 bool BrivantoProcess::start(const QProcessEnvironment &environment, const QString &logFolder, QString *error)
 {
     const QDir folder(logFolder);
     m_errorLog = folder.filePath(QStringLiteral("brivanto.err"));
-    m_process.setProgram(binaryPath());
+    m_process.setProgram(m_program);
+    m_process.setArguments(m_arguments);
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(logFolder);
     m_process.setStandardInputFile(QProcess::nullDevice());
@@ -28,7 +35,7 @@ bool BrivantoProcess::start(const QProcessEnvironment &environment, const QStrin
     e2e::tieToTestProcess(m_process);
     m_process.start();
     if (!m_process.waitForStarted(e2e::scaled(10000))) {
-        *error = QStringLiteral("cannot start %1: %2").arg(binaryPath(), m_process.errorString());
+        *error = QStringLiteral("cannot start %1: %2").arg(m_program, m_process.errorString());
         return false;
     }
     m_pid = m_process.processId();

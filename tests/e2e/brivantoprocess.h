@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // The brivanto binary under test, run as a user would start it. Its output
 // goes to files, so a chatty or dying program can never block on a pipe.
@@ -15,6 +16,9 @@ public:
     BrivantoProcess &operator=(const BrivantoProcess &) = delete;
 
     static QString binaryPath();
+    // What start() runs: by default the binary itself, here a launcher and its
+    // arguments instead (wine and an .exe).
+    void setCommand(const QString &program, const QStringList &arguments);
 
     bool start(const QProcessEnvironment &environment, const QString &logFolder, QString *error);
     void stop();
@@ -33,6 +37,8 @@ public:
 
 private:
     QProcess m_process;
+    QString m_program = binaryPath();
+    QStringList m_arguments;
     qint64 m_pid = 0;
     QString m_errorLog;
 };

@@ -2,6 +2,7 @@
 // the X server, judged by the pixels on the screen.
 
 #include "e2esession.h"
+#include "steps.h"
 #include "support.h"
 
 #include <QDeadlineTimer>
@@ -10,49 +11,9 @@
 
 #include <functional>
 
+using namespace e2e;
+
 namespace {
-
-using Action = std::function<bool(E2eSession &, QString *)>;
-
-// One user action and the screen it must lead to.
-struct Step
-{
-    const char *name;
-    Action act;
-    ScreenState expected;
-};
-
-Action pressKeys(const char *keys)
-{
-    return [keys](E2eSession &session, QString *error) { return session.key(QLatin1String(keys), error); };
-}
-
-// A spot of the screen window well away from the panel.
-QPoint backgroundSpot(const PanelLayout &layout)
-{
-    return {layout.screen().width() / 8, layout.screen().height() / 8};
-}
-
-Action clickBackground(int button, int repeat = 1)
-{
-    return [button, repeat](E2eSession &session, QString *error) {
-        return session.click(backgroundSpot(session.layout()), button, repeat, error);
-    };
-}
-
-Action clickCommand(PanelLayout::Command command, int repeat = 1)
-{
-    return [command, repeat](E2eSession &session, QString *error) {
-        return session.click(session.layout().command(command).center(), 1, repeat, error);
-    };
-}
-
-Action clickSwatch(int position)
-{
-    return [position](E2eSession &session, QString *error) {
-        return session.click(session.layout().swatch(position).center(), 1, 1, error);
-    };
-}
 
 // The swatches whose picture differs from the start, where none is marked:
 // a marked caption is bold and underlined.

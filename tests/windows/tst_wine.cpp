@@ -1,0 +1,280 @@
+// The Windows build under Wine on a private X server: the same checks as a
+// user's first minutes with it, judged by the pixels on the screen.
+
+#include "e2esession.h"
+#include "steps.h"
+#include "support.h"
+#include "wineprefix.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+using namespace e2e;
+
+namespace {
+
+const QSize Screen(1920, 1080);
+const QString InstalledExe = QStringLiteral("C:\\Program Files\\Brivanto\\brivanto.exe");
+const QString Uninstaller = QStringLiteral("C:\\Program Files\\Brivanto\\Uninstall.exe");
+
+// The background colour on every sample spot, panel or not.
+E2eSession::Check backgroundIs(const QColor &color, const PanelLayout &layout)
+{
+    return [color, &layout](const Screenshot &shot) -> QString {
+        for (const QPoint &point : layout.backgroundSamples()) {
+            if (shot.colorAt(point) != color) {
+                return QStringLiteral("background at (%1,%2) is %3, want %4")
+                    .arg(point.x())
+                    .arg(point.y())
+                    .arg(Screenshot::describe(shot.colorAt(point)), Screenshot::describe(color));
+            }
+        }
+        return {};
+    };
+}
+
+bool chooserShown(E2eSession &session)
+{
+    return session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                             QStringLiteral("--name"), QStringLiteral("^Select Color$")});
+}
+
+bool waitForChooser(E2eSession &session, bool shown)
+{
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    do {
+        if (chooserShown(session) == shown)
+            return true;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+QString findFile(const QString &folder, const QString &name)
+{
+    QDirIterator files(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
+} // namespace
+
+class TestWine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void startPicture();
+    void keysAndBackgroundButtons();
+    void panelClicksAndHover();
+    void chooser_data();
+    void chooser();
+    void installer();
+
+private:
+    bool start(E2eSession &session, const QString &exe, QString *error);
+    bool waitForExitCodeZero(E2eSession &session, QString *error);
+
+    WinePrefix m_prefix;
+};
+
+void TestWine::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(BRIVANTO_WINDOWS_EXE)), BRIVANTO_WINDOWS_EXE " is missing");
+    QString error;
+    QVERIFY2(m_prefix.create(&error), qPrintable(error));
+    m_prefix.endProcesses();
+}
+
+void TestWine::cleanup()
+{
+    // Wine's desktop process belongs to the X server of the test that started it.
+    m_prefix.endProcesses();
+}
+
+bool TestWine::start(E2eSession &session, const QString &exe, QString *error)
+{
+    session.app().setCommand(QStringLiteral("wine"), {exe});
+    for (const auto &[name, value] : m_prefix.variables())
+        session.setAppVariable(name, value);
+    session.setAppVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+    return session.start({Screen}, error);
+}
+
+bool TestWine::waitForExitCodeZero(E2eSession &session, QString *error)
+{
+    if (!session.app().waitForExit(e2e::scaled(10000))) {
+        *error = QStringLiteral("the program did not end");
+        return false;
+    }
+    if (!session.app().exitedNormally() || session.app().exitCode() != 0) {
+        *error = session.diagnostics();
+        return false;
+    }
+    return true;
+}
+
+void TestWine::startPicture()
+{
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const Screenshot shot = session.grab();
+    session.save(shot, QStringLiteral("start"));
+    // Black from corner to corner with the panel centred: the whole screen is covered.
+    QVERIFY2(session.mismatch(shot, {0, true}).isEmpty(), qPrintable(session.mismatch(shot, {0, true})));
+    const QString misplaced = session.panelPlacement(shot, {0, true});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    for (int command = 0; command < PanelLayout::CommandCount; ++command) {
+        const auto c = PanelLayout::Command(command);
+        QVERIFY2(shot.find(PanelLayout::picture(c), QRect(session.layout().pictureTopLeft(c), QSize(1, 1))),
+                 qPrintable(PanelLayout::frameName(command) + QStringLiteral(" picture is not in its place")));
+    }
+    QVERIFY(session.hoveredFrames(shot).isEmpty());
+}
+
+void TestWine::keysAndBackgroundButtons()
+{
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const Step steps[] = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"left click on the background", clickBackground(1), {0, true}},
+        {"double right click on the background", clickBackground(3, 2), {2, true}},
+        {"Enter hides the panel", pressKeys("Return"), {2, false}},
+        {"Right with the panel hidden", pressKeys("Right"), {3, false}},
+        {"middle click shows it", clickBackground(2), {3, true}},
+        {"keypad Enter hides", pressKeys("KP_Enter"), {3, false}},
+        {"keypad Enter shows", pressKeys("KP_Enter"), {3, true}},
+        {"Left wraps from black to custom", pressKeys("Left Left Left Left"), {5, true}},
+        {"Alt+Left counts as Left", pressKeys("alt+Left"), {4, true}},
+        {"F1 shows nothing (Right after it)", pressKeys("F1 Right"), {5, true}},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
+        const QString wrong = session.waitFor(step.expected, 0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+    }
+    // Wine's shell starts its browser on its own; give it time.
+    QTRY_COMPARE_WITH_TIMEOUT(session.openedPages(),
+                              QStringList{QStringLiteral("https://www.brivanto.example/brivanto/doc.html")},
+                              e2e::scaled(15000));
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::panelClicksAndHover()
+{
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+
+    const Step steps[] = {
+        {"Red swatch", clickSwatch(2), {2, true}},
+        {"Next picture", clickCommand(PanelLayout::Next), {3, true}},
+        {"Show/Hide picture", clickCommand(PanelLayout::ShowHide), {3, false}},
+        {"Enter brings it back", pressKeys("Return"), {3, true}},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
+        QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
+        const QString wrong = session.waitFor(step.expected, 0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+    }
+
+    struct Hover
+    {
+        const char *name;
+        QPoint to;
+        QList<int> rings;
+    };
+    const Hover hovers[] = {
+        {"Previous", layout.command(PanelLayout::Previous).center(), {PanelLayout::Previous}},
+        {"Blue swatch", layout.swatch(4).center(), {PanelLayout::CommandCount + 4}},
+        {"background", backgroundSpot(layout), {}},
+    };
+    for (const Hover &hover : hovers) {
+        QVERIFY2(session.move(hover.to, &error), qPrintable(error));
+        const QString wrong = session.waitFor(
+            [&](const Screenshot &shot) -> QString {
+                const QList<int> rings = session.hoveredFrames(shot);
+                return rings == hover.rings ? QString() : QStringLiteral("%1 rings shown").arg(rings.size());
+            },
+            0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("pointer on %1: %2").arg(hover.name, wrong)));
+        if (hover.rings.size() == 1)
+            session.save(session.grab(), QStringLiteral("hover"));
+    }
+}
+
+void TestWine::chooser_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("Escape cancels") << QStringLiteral("Escape") << E2eSession::CustomColor;
+    // The HTML field, a new colour, then Return for OK.
+    QTest::newRow("Return confirms") << QStringLiteral("alt+h ctrl+a numbersign 3 3 6 6 c c Return")
+                                     << QColor(0x33, 0x66, 0xcc);
+}
+
+void TestWine::chooser()
+{
+    QFETCH(QString, keys);
+    QFETCH(QColor, expected);
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+
+    QVERIFY2(session.click(layout.swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, true), "a double click on Custom opened no chooser");
+    session.save(session.grab(), QStringLiteral("open"));
+    QVERIFY2(session.key(keys, &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, false), "the chooser did not close");
+    QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
+    QString wrong = session.waitFor(backgroundIs(expected, layout), 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The keyboard is back with the screen window.
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{0, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestWine::installer()
+{
+    QString error;
+    QVERIFY2(m_prefix.wine({QStringLiteral(BRIVANTO_WINDOWS_INSTALLER), QStringLiteral("/S")}, &error),
+             qPrintable(error));
+    QVERIFY2(QFileInfo::exists(m_prefix.hostPath(InstalledExe)), "no brivanto.exe in Program Files");
+    QVERIFY2(QFileInfo::exists(m_prefix.hostPath(Uninstaller)), "no uninstaller");
+    const QString shortcut = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"));
+    QVERIFY2(shortcut.contains(QLatin1String("/Start Menu/Programs/")), qPrintable("Start-menu entry: " + shortcut));
+
+    {
+        E2eSession session;
+        QVERIFY2(start(session, InstalledExe, &error), qPrintable(error));
+        session.save(session.grab(), QStringLiteral("installed"));
+        QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+        QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+    }
+    m_prefix.endProcesses();
+
+    // The uninstaller runs on from a copy of itself: wait for its work.
+    QVERIFY2(m_prefix.wine({Uninstaller, QStringLiteral("/S")}, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_prefix.hostPath(InstalledExe)), e2e::scaled(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(shortcut), e2e::scaled(30000));
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine.moc"

@@ -1,0 +1,103 @@
+#include "wineprefix.h"
+
+#include "support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+WinePrefix::~WinePrefix()
+{
+    endProcesses();
+}
+
+bool WinePrefix::create(QString *error)
+{
+    if (!m_folder.isValid()) {
+        *error = QStringLiteral("cannot create a folder for the prefix");
+        return false;
+    }
+    m_created = true;
+    // The first boot writes the registry and C: drive: tens of seconds.
+    if (!run(QStringLiteral("wineboot"), {QStringLiteral("--init")}, error, e2e::scaled(300000)))
+        return false;
+
+    // Wine's shell opens web pages with the first program of its WineBrowser
+    // list that runs; this one passes them on to $BROWSER, as xdg-open would.
+    const QString forward = QDir(path()).filePath(QStringLiteral("browser"));
+    QFile script(forward);
+    const QByteArray text = "#!/bin/sh\nexec \"$BROWSER\" \"$@\"\n";
+    if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size()) {
+        *error = QStringLiteral("cannot write %1").arg(forward);
+        return false;
+    }
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\WineBrowser"),
+                 QStringLiteral("/v"), QStringLiteral("Browsers"), QStringLiteral("/d"), forward, QStringLiteral("/f")},
+                error);
+}
+
+QList<QPair<QString, QString>> WinePrefix::variables() const
+{
+    return {{QStringLiteral("WINEPREFIX"), path()},
+            {QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=")},
+            {QStringLiteral("WINEDEBUG"), QStringLiteral("fixme-all")}};
+}
+
+bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs)
+{
+    return run(QStringLiteral("wine"), arguments, error, timeoutMs > 0 ? timeoutMs : e2e::scaled(120000));
+}
+
+void WinePrefix::endProcesses()
+{
+    if (!m_created)
+        return;
+    QString ignored;
+    run(QStringLiteral("wineserver"), {QStringLiteral("--kill")}, &ignored, e2e::scaled(30000));
+    run(QStringLiteral("wineserver"), {QStringLiteral("--wait")}, &ignored, e2e::scaled(30000));
+}
+
+QString WinePrefix::hostPath(const QString &windowsPath) const
+{
+    QString relative = windowsPath;
+    relative.replace(u'\\', u'/');
+    if (relative.startsWith(QLatin1String("C:/"), Qt::CaseInsensitive))
+        relative = relative.mid(3);
+    return QDir(path()).filePath(QStringLiteral("drive_c/") + relative);
+}
+
+bool WinePrefix::run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const auto &[name, value] : variables())
+        environment.insert(name, value);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QDir(path()).filePath(QStringLiteral("wine.log")), QIODevice::Append);
+    e2e::tieToTestProcess(process);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(u' '),
+                                                  process.error() == QProcess::FailedToStart ? process.errorString()
+                                                                                             : QStringLiteral("no end in time"));
+        e2e::stopProcess(process);
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QFile log(QDir(path()).filePath(QStringLiteral("wine.log")));
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("%1 %2 failed (%3): %4")
+                     .arg(program, arguments.join(u' '))
+                     .arg(process.exitCode())
+                     .arg(QString::fromLocal8Bit(log.readAll().right(2000)));
+        return false;
+    }
+    return true;
+}
