@@ -22,6 +22,8 @@ namespace {
 const QSize Screen(1920, 1080);
 const QString InstalledExe = QStringLiteral("C:\\Program Files\\Brivanto\\brivanto.exe");
 const QString Uninstaller = QStringLiteral("C:\\Program Files\\Brivanto\\Uninstall.exe");
+// Where Apps & features finds the uninstaller.
+const QString UninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brivanto");
 
 // The background colour on every sample spot, panel or not.
 E2eSession::Check backgroundIs(const QColor &color, const PanelLayout &layout)
@@ -260,6 +262,7 @@ void TestWine::installer()
     QVERIFY2(QFileInfo::exists(m_prefix.hostPath(Uninstaller)), "no uninstaller");
     const QString shortcut = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"));
     QVERIFY2(shortcut.contains(QLatin1String("/Start Menu/Programs/")), qPrintable("Start-menu entry: " + shortcut));
+    QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error), qPrintable(error));
 
     {
         E2eSession session;
@@ -274,6 +277,7 @@ void TestWine::installer()
     QVERIFY2(m_prefix.wine({Uninstaller, QStringLiteral("/S")}, &error), qPrintable(error));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_prefix.hostPath(InstalledExe)), e2e::scaled(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(shortcut), e2e::scaled(30000));
+    QVERIFY(!m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
