@@ -249,7 +249,7 @@ void TestWine::chooser()
 
     // The keyboard is back with the screen window.
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = session.waitFor(ScreenState{0, true}, 0, 2);
+    wrong = session.waitFor(backgroundIs(Qt::black, layout), 0, 2);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
