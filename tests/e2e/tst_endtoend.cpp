@@ -325,9 +325,7 @@ void TestEndToEnd::hoverRing()
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The logo leaves the rings as they are.
     moves.append({QStringLiteral("logo"), layout.logo().center(), {PanelLayout::Next}});
-    // Below a grey sample: a compositor draws the pointer into its screen copies.
-    moves.append({QStringLiteral("panel grey"), layout.panelGreySamples().first() + QPoint(0, qRound(40 * layout.scale())),
-                  {}});
+    moves.append({QStringLiteral("panel grey"), layout.pointerRest(), {}});
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The black strip between the logo and Previous.
     moves.append({QStringLiteral("command strip"),
