@@ -52,25 +52,33 @@ QString E2eSession::homePath() const
     return m_platform == Platform::Wayland ? m_wayland.homePath() : m_desktop.homePath();
 }
 
+bool E2eSession::start(const Options &options, QString *error)
+{
+    return startDesktop(options, error) && startApp(error);
+}
+
 bool E2eSession::startDesktop(const Options &options, QString *error)
 {
+    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
+    m_windowManager = options.windowManager;
     if (m_platform == Platform::X11) {
-        return m_desktop.start(options, error) && m_sender.start(m_desktop.environment(), error);
+        if (!m_desktop.start(options, error) || !m_sender.start(m_desktop.environment(), error))
+            return false;
+        m_layout = PanelLayout(m_desktop.screenSize(), m_scale);
+        return true;
     }
     // The input devices exist before brivanto binds the seat, so its first
     // events reach it.
-    return m_wayland.start(options, error)
-           && m_sender.start(m_wayland.environment(), error, QStringLiteral(BRIVANTO_WAYLANDSEND));
+    if (!m_wayland.start(options, error)
+        || !m_sender.start(m_wayland.environment(), error, QStringLiteral(BRIVANTO_WAYLANDSEND)))
+        return false;
+    m_layout = PanelLayout(m_wayland.screenSize(), m_scale);
+    return true;
 }
 
-bool E2eSession::start(const Options &options, QString *error)
+bool E2eSession::startApp(QString *error)
 {
-    if (!startDesktop(options, error))
-        return false;
-    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
     const bool wayland = m_platform == Platform::Wayland;
-    m_layout = PanelLayout(wayland ? m_wayland.screenSize() : m_desktop.screenSize(), m_scale);
-
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
         return false;
@@ -86,7 +94,7 @@ bool E2eSession::start(const Options &options, QString *error)
         *error = QStringLiteral("brivanto never showed its start picture: %1\n%2").arg(notReady, diagnostics());
         return false;
     }
-    if (options.windowManager && !wayland) {
+    if (m_windowManager && !wayland) {
         // Keys go to the active window; the manager activates it shortly after mapping.
         const QDeadlineTimer deadline(e2e::scaled(10000));
         while (!m_desktop.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})) {
@@ -172,7 +180,7 @@ bool E2eSession::setScreenSize(const QSize &size, QString *error)
 Screenshot E2eSession::grab()
 {
     if (m_platform == Platform::Wayland)
-        return grabOutput(WaylandDesktop::FirstOutput);
+        return grabOutput(m_watchedOutput);
     return Screenshot(m_desktop.grab());
 }
 

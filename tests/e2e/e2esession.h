@@ -55,6 +55,11 @@ public:
     // Starts the desktop, the input sender and brivanto, and waits for the
     // start picture: black, panel up.
     bool start(const Options &options, QString *error);
+    // The same in two steps, for a test that changes the desktop in between.
+    bool startDesktop(const Options &options, QString *error);
+    bool startApp(QString *error);
+    // The Wayland output that grab() reads; the first one unless set.
+    void setWatchedOutput(const QString &output) { m_watchedOutput = output; }
     // An extra variable for brivanto's environment; takes effect at start().
     void setAppVariable(const QString &name, const QString &value) { m_appVariables.insert(name, value); }
 
@@ -102,7 +107,6 @@ public:
     QString diagnostics();
 
 private:
-    bool startDesktop(const Options &options, QString *error);
     QString writeBrowserStandIn(QString *error) const;
 
     Platform m_platform = Platform::X11;
@@ -112,5 +116,7 @@ private:
     BrivantoProcess m_app;
     PanelLayout m_layout;
     qreal m_scale = 1.0;
+    bool m_windowManager = false;
+    QString m_watchedOutput = WaylandDesktop::FirstOutput;
     QProcessEnvironment m_appVariables;
 };
