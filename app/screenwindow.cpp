@@ -4,6 +4,7 @@
 #include "controlpanel.h"
 #include "customcolorchooser.h"
 #include "monitorchoice.h"
+#include "nativewayland.h"
 #include "serverbackground.h"
 #include "webpages.h"
 
@@ -51,6 +52,9 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     m_color = toQColor(start.color);
     m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
     m_panel->setCurrentSwatch(start.index);
+    // A Wayland compositor neither places a dialog nor gives it the keyboard
+    // over a full-screen window; inside the window both are the program's.
+    m_chooser->setEmbedded(NativeWayland::isActive());
 
     // The panel is the only part of this window that is painted on X11.
     m_serverBackground = ServerBackground::attachTo(this, m_color);
@@ -61,7 +65,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);
     connect(m_panel, &ControlPanel::toggleRequested, this, &ScreenWindow::togglePanel);
     connect(m_panel, &ControlPanel::exitRequested, this, &ScreenWindow::terminate);
-    connect(m_panel, &ControlPanel::productPageRequested, this, [] { WebPages::open(WebPages::productPage()); });
+    connect(m_panel, &ControlPanel::productPageRequested, this, [this] { openPage(WebPages::productPage()); });
     connect(m_panel, &ControlPanel::swatchClicked, this, &ScreenWindow::selectSwatch);
     connect(m_panel, &ControlPanel::customColorChangeRequested, this, &ScreenWindow::chooseCustomColor);
 }
@@ -75,7 +79,8 @@ void ScreenWindow::showOnWholeScreen()
     // Without a window manager the full-screen state is only a hint that
     // nobody acts on, so the geometry is set as well.
     coverScreen();
-    showFullScreen();
+    if (!NativeWayland::showFullScreenWhereTheCompositorWants(this))
+        showFullScreen();
     followScreen(windowHandle()->screen());
     connect(windowHandle(), &QWindow::screenChanged, this, &ScreenWindow::followScreen, Qt::UniqueConnection);
     activateWindow();
@@ -199,11 +204,22 @@ void ScreenWindow::run(Command command)
         togglePanel();
         break;
     case Command::OpenDocumentation:
-        WebPages::open(WebPages::documentationPage());
+        openPage(WebPages::documentationPage());
         break;
     case Command::None:
         break;
     }
+}
+
+void ScreenWindow::openPage(const QUrl &page)
+{
+    // The browser may then take the focus from this full-screen window.
+    const QByteArray token = NativeWayland::activationToken(windowHandle());
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    WebPages::open(page);
+    if (!token.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event)

@@ -9,6 +9,7 @@
 class ControlPanel;
 class CustomColorChooser;
 class QScreen;
+class QUrl;
 class ServerBackground;
 
 // The one window: frameless over the whole monitor, its background the current
@@ -45,6 +46,7 @@ protected:
 
 private:
     void run(Command command);
+    void openPage(const QUrl &page);
     void apply(const brivanto::ColorSequence::Outcome &outcome);
     void showColor(const QColor &color);
     void centrePanel();

@@ -38,7 +38,16 @@ QPoint CustomColorChooser::placement(const QRect &screen, const QSize &dialog)
 QColorDialog *CustomColorChooser::ensureDialog()
 {
     if (!m_dialog) {
-        m_dialog = new QColorDialog(m_owner);
+        if (m_embedded) {
+            m_shield = new QWidget(m_owner);
+            m_shield->hide();
+            m_shield->installEventFilter(this);
+            m_dialog = new QColorDialog(m_shield);
+            m_dialog->setWindowFlags(Qt::Widget);
+            m_dialog->setAutoFillBackground(true);
+        } else {
+            m_dialog = new QColorDialog(m_owner);
+        }
         m_dialog->setObjectName(QStringLiteral("ColorDialog1"));
         // The toolkit's own dialog, so the user slots behave the same everywhere.
         m_dialog->setOption(QColorDialog::DontUseNativeDialog);
@@ -50,11 +59,42 @@ QColorDialog *CustomColorChooser::ensureDialog()
 
 bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog && event->type() == QEvent::Show) {
+    if (watched == m_dialog && event->type() == QEvent::Show)
+        place();
+    if (isShieldInput(watched, event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void CustomColorChooser::place()
+{
+    if (!m_embedded) {
         if (QScreen *screen = m_owner->screen())
             m_dialog->move(placement(screen->geometry(), m_dialog->frameGeometry().size()));
+        return;
     }
-    return QObject::eventFilter(watched, event);
+    m_dialog->move(placement(m_shield->rect(), m_dialog->size()));
+    // A window would take the keyboard when shown; inside one, it is given.
+    m_dialog->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool CustomColorChooser::isShieldInput(QObject *watched, QEvent *event) const
+{
+    if (watched != m_shield)
+        return false;
+    // Also what the dialog leaves unhandled, on its way up to the owner.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QColor CustomColorChooser::choose(const QColor &current)
@@ -67,10 +107,19 @@ QColor CustomColorChooser::choose(const QColor &current)
     for (int i = 0; i < int(savedSlots.size()); ++i)
         savedSlots[std::size_t(i)] = QColorDialog::customColor(i);
 
+    if (m_embedded) {
+        m_shield->setGeometry(m_owner->rect());
+        m_shield->raise();
+        m_shield->show();
+    }
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     if (!confirmed) {
         for (int i = 0; i < int(savedSlots.size()); ++i)
             QColorDialog::setCustomColor(i, savedSlots[std::size_t(i)]);
+    }
+    if (m_embedded) {
+        m_shield->hide();
+        m_owner->setFocus(Qt::ActiveWindowFocusReason);
     }
     m_owner->activateWindow();
     return confirmed ? dialog->selectedColor() : current;

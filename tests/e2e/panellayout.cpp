@@ -179,6 +179,11 @@ QList<QPoint> PanelLayout::panelGreySamples() const
     return samples;
 }
 
+QPoint PanelLayout::pointerRest() const
+{
+    return toDevice(panelOrigin() + QPointF(5, 45));
+}
+
 QImage PanelLayout::picture(Command command)
 {
     return loadPicture(pictureFiles[command]);

@@ -50,6 +50,9 @@ public:
     QList<QPoint> panelAreaSamples() const;
     // Spots where the panel shows its own grey.
     QList<QPoint> panelGreySamples() const;
+    // Panel grey with no sample below or right of it for the pointer's
+    // picture to cover, where a compositor draws it into its screen copies.
+    QPoint pointerRest() const;
 
     // The command's picture as drawn: one image pixel per device pixel.
     static QImage picture(Command command);

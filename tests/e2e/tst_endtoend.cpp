@@ -105,14 +105,25 @@ private slots:
 
 private:
     void screenSizes();
+    E2eSession::Platform platform();
     bool waitForPage(E2eSession &session, const QString &path);
 };
 
 void TestEndToEnd::screenSizes()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+    QTest::newRow("1366x768") << QSize(1366, 768) << false;
+    // The same on a headless sway, where the program runs natively.
+    if (E2eSession::waylandBuilt())
+        QTest::newRow("Wayland 1920x1080") << QSize(1920, 1080) << true;
+}
+
+E2eSession::Platform TestEndToEnd::platform()
+{
+    QFETCH(bool, wayland);
+    return wayland ? E2eSession::Platform::Wayland : E2eSession::Platform::X11;
 }
 
 bool TestEndToEnd::waitForPage(E2eSession &session, const QString &path)
@@ -131,7 +142,7 @@ bool TestEndToEnd::waitForPage(E2eSession &session, const QString &path)
 void TestEndToEnd::startPicture()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -175,7 +186,7 @@ void TestEndToEnd::swatchFramesRestInSwatchColors()
     // the pointer first crosses the panel: it starts black and takes the
     // custom colour at the first reset of the frames.
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -207,7 +218,7 @@ void TestEndToEnd::swatchFramesRestInSwatchColors()
 void TestEndToEnd::keysAndBackgroundClicks()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
 
@@ -244,7 +255,7 @@ void TestEndToEnd::keysAndBackgroundClicks()
 void TestEndToEnd::panelClicks()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -296,7 +307,7 @@ void TestEndToEnd::panelClicks()
 void TestEndToEnd::hoverRing()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -314,7 +325,7 @@ void TestEndToEnd::hoverRing()
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The logo leaves the rings as they are.
     moves.append({QStringLiteral("logo"), layout.logo().center(), {PanelLayout::Next}});
-    moves.append({QStringLiteral("panel grey"), layout.panelGreySamples().first(), {}});
+    moves.append({QStringLiteral("panel grey"), layout.pointerRest(), {}});
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The black strip between the logo and Previous.
     moves.append({QStringLiteral("command strip"),
@@ -340,7 +351,7 @@ void TestEndToEnd::hoverRing()
 void TestEndToEnd::exitPicture()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     QVERIFY2(session.click(session.layout().command(PanelLayout::Exit).center(), 1, 1, &error), qPrintable(error));
