@@ -111,6 +111,25 @@ void ScreenWindow::coverScreen()
         setGeometry(s->geometry());
 }
 
+void ScreenWindow::keepCovering()
+{
+    // Moved or resized off its monitor's rectangle while staying on it (a
+    // window manager moving it on before it settles, a program without one):
+    // it asks for the whole monitor again, once. A window manager that puts
+    // it back to the same place has the last word.
+    if (!isVisible() || !m_screen)
+        return;
+    const QRect now = geometry();
+    if (now == m_screen->geometry()) {
+        m_leftGeometry = QRect();
+        return;
+    }
+    if (now == m_leftGeometry)
+        return;
+    m_leftGeometry = now;
+    QMetaObject::invokeMethod(this, &ScreenWindow::coverScreen, Qt::QueuedConnection);
+}
+
 void ScreenWindow::selectNextColor()
 {
     apply(m_sequence.selectNextColor());
@@ -178,9 +197,15 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), m_color);
 }
 
+void ScreenWindow::moveEvent(QMoveEvent *)
+{
+    keepCovering();
+}
+
 void ScreenWindow::resizeEvent(QResizeEvent *)
 {
     centrePanel();
+    keepCovering();
 }
 
 void ScreenWindow::centrePanel()

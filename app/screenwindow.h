@@ -39,6 +39,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -52,6 +53,7 @@ private:
     void centrePanel();
     void followScreen(QScreen *screen);
     void coverScreen();
+    void keepCovering();
 
     brivanto::ColorSequence m_sequence;
     QColor m_color = Qt::black;
@@ -59,4 +61,7 @@ private:
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
     ServerBackground *m_serverBackground = nullptr;
+    // A geometry other than the monitor's that the window was asked out of
+    // once already.
+    QRect m_leftGeometry;
 };
