@@ -60,6 +60,8 @@ private slots:
     void hover();
     void onlyOneFrameIsEverHighlighted();
     void pressedControlKeepsItsHighlightWhileDragging();
+    void hoverWhileAButtonIsHeld_data();
+    void hoverWhileAButtonIsHeld();
     void customFrameRestsInTheCustomColourReadAtReset();
     void marksFollowStepsAndSelections();
     void markChangesOnlyWeightAndUnderline();
@@ -397,6 +399,43 @@ void TestControlPanel::pressedControlKeepsItsHighlightWhileDragging()
     QTest::mouseMove(window, red);
     QVERIFY(highlightedFrames().isEmpty());
     QTest::mouseRelease(window, Qt::LeftButton, {}, red);
+}
+
+void TestControlPanel::hoverWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("pressOn");
+    QTest::addColumn<QString>("moveOver");
+    QTest::addColumn<QStringList>("highlighted");
+
+    // Only the left button keeps the pointer for the control it pressed.
+    QTest::newRow("left from the background, over White") << Qt::LeftButton << "Form1" << "pWhite" << QStringList();
+    QTest::newRow("left from Red, over Exit") << Qt::LeftButton << "pRed" << "imgExit" << QStringList{"puRed"};
+    QTest::newRow("right from the background, over White") << Qt::RightButton << "Form1" << "pWhite"
+                                                            << QStringList{"puWhite"};
+    QTest::newRow("right from Red, over Exit") << Qt::RightButton << "pRed" << "imgExit" << QStringList{"puExit"};
+    QTest::newRow("right from Red, over the swatch row") << Qt::RightButton << "pRed" << "pColor" << QStringList();
+    QTest::newRow("right from Red, over a label") << Qt::RightButton << "pRed" << "LbHeader1" << QStringList{"puRed"};
+    QTest::newRow("middle from Next, over Custom") << Qt::MiddleButton << "btmNext" << "pCustom"
+                                                    << QStringList{"puCustom"};
+    QTest::newRow("middle from Next, over the background") << Qt::MiddleButton << "btmNext" << "Form1" << QStringList();
+}
+
+void TestControlPanel::hoverWhileAButtonIsHeld()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, pressOn);
+    QFETCH(QString, moveOver);
+    QFETCH(QStringList, highlighted);
+
+    QWindow *window = m_window->windowHandle();
+    const QPoint from = onScreen(pressOn, {5, 5});
+    const QPoint to = onScreen(moveOver, {5, 5});
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, button, {}, from);
+    QTest::mouseMove(window, to);
+    QCOMPARE(highlightedFrames(), highlighted);
+    QTest::mouseRelease(window, button, {}, to);
 }
 
 void TestControlPanel::customFrameRestsInTheCustomColourReadAtReset()

@@ -100,6 +100,8 @@ private slots:
     void panelClicks();
     void hoverRing_data() { screenSizes(); }
     void hoverRing();
+    void hoverWhileAButtonIsHeld_data();
+    void hoverWhileAButtonIsHeld();
     void exitPicture_data() { screenSizes(); }
     void exitPicture();
 
@@ -335,6 +337,52 @@ void TestEndToEnd::hoverRing()
             0, 2);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("pointer on %1: %2").arg(move.name, wrong)));
     }
+}
+
+void TestEndToEnd::hoverWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("pressOn"); // a frame, or -1 for the background
+    QTest::addColumn<int>("moveOver");
+    QTest::addColumn<QList<int>>("hovered");
+
+    const int white = PanelLayout::CommandCount + 1;
+    const int red = PanelLayout::CommandCount + 2;
+    const int custom = PanelLayout::FrameCount - 1;
+    // Only the left button keeps the pointer for what it pressed.
+    QTest::newRow("left from the background over White") << 1 << -1 << white << QList<int>();
+    QTest::newRow("left from Red over Exit") << 1 << red << int(PanelLayout::Exit) << QList<int>{red};
+    QTest::newRow("right from the background over White") << 3 << -1 << white << QList<int>{white};
+    QTest::newRow("middle from Next over Custom") << 2 << int(PanelLayout::Next) << custom << QList<int>{custom};
+}
+
+void TestEndToEnd::hoverWhileAButtonIsHeld()
+{
+    QFETCH(int, button);
+    QFETCH(int, pressOn);
+    QFETCH(int, moveOver);
+    QFETCH(QList<int>, hovered);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const QPoint from = pressOn < 0 ? backgroundSpot(layout) : layout.frame(pressOn).center();
+
+    QVERIFY2(session.move(from, &error), qPrintable(error));
+    QVERIFY2(session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QString::number(button)},
+                                   &error),
+             qPrintable(error));
+    // Two steps, so the last movement happens over the target.
+    QVERIFY2(session.move(layout.frame(moveOver).center(), &error), qPrintable(error));
+    QVERIFY2(session.move(layout.frame(moveOver).center() + QPoint(1, 1), &error), qPrintable(error));
+    const QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            const QList<int> rings = session.hoveredFrames(shot);
+            return rings == hovered ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+        },
+        0, 2);
+    session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestEndToEnd::exitPicture()
