@@ -51,6 +51,8 @@ bool E2eSession::start(const Options &options, QString *error)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
     environment.insert(m_appVariables);
+    for (const QString &name : std::as_const(m_unsetVariables))
+        environment.remove(name);
     if (!m_app.start(environment, m_desktop.homePath(), error))
         return false;
 

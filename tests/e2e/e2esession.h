@@ -55,6 +55,8 @@ public:
     // The monitor brivanto is to cover from now on; the layout follows.
     void expectMonitor(int index);
     int monitor() const { return m_monitor; }
+    // A variable of the desktop's environment that brivanto does not get.
+    void unsetAppVariable(const QString &name) { m_unsetVariables << name; }
 
     TestDesktop &desktop() { return m_desktop; }
     BrivantoProcess &app() { return m_app; }
@@ -114,4 +116,5 @@ private:
     QList<qreal> m_monitorScales;
     int m_monitor = 0;
     QProcessEnvironment m_appVariables;
+    QStringList m_unsetVariables;
 };

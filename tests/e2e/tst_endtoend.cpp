@@ -5,6 +5,8 @@
 #include "support.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -102,6 +104,7 @@ private slots:
     void hoverRing();
     void hoverWhileAButtonIsHeld_data();
     void hoverWhileAButtonIsHeld();
+    void nothingWrittenWithoutRuntimeFolder();
     void exitPicture_data() { screenSizes(); }
     void exitPicture();
 
@@ -383,6 +386,26 @@ void TestEndToEnd::hoverWhileAButtonIsHeld()
         0, 2);
     session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestEndToEnd::nothingWrittenWithoutRuntimeFolder()
+{
+    // The toolkit asks for the runtime folder at start and when it opens a page.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    E2eSession session;
+    session.unsetAppVariable(QStringLiteral("XDG_RUNTIME_DIR"));
+    session.setAppVariable(QStringLiteral("TMPDIR"), temporary.path());
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
+    QVERIFY2(waitForPage(session, QStringLiteral("/brivanto/doc.html")),
+             qPrintable(session.openedPages().join(u' ')));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(session.app().errorOutput(), QString());
 }
 
 void TestEndToEnd::exitPicture()
