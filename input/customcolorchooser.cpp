@@ -1,10 +1,13 @@
 #include "customcolorchooser.h"
 
+#include "windowframe.h"
+
 #include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 CustomColorChooser::CustomColorChooser(QWidget *owner)
@@ -50,11 +53,30 @@ QColorDialog *CustomColorChooser::ensureDialog()
 
 bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog && event->type() == QEvent::Show) {
-        if (QScreen *screen = m_owner->screen())
-            m_dialog->move(placement(screen->geometry(), m_dialog->frameGeometry().size()));
+    if (watched == m_dialog) {
+        // A window manager frames the dialog only once it is mapped, and the
+        // frame is what is placed: so again once the manager has activated it.
+        if (event->type() == QEvent::Show) {
+            place();
+            m_awaitingFrame = true;
+        } else if (event->type() == QEvent::WindowActivate && m_awaitingFrame) {
+            m_awaitingFrame = false;
+            place();
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CustomColorChooser::place()
+{
+    QScreen *screen = m_owner->screen();
+    QWindow *window = m_dialog->windowHandle();
+    if (!screen || !window)
+        return;
+    const QMargins frame = WindowFrame::margins(window);
+    const QPoint frameTopLeft = placement(screen->geometry(), m_dialog->size().grownBy(frame));
+    // The dialog's own area goes inside the frame.
+    window->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
 }
 
 QColor CustomColorChooser::choose(const QColor &current)

@@ -41,7 +41,9 @@ protected:
 
 private:
     QColorDialog *ensureDialog();
+    void place();
 
     QWidget *m_owner = nullptr;
     QPointer<QColorDialog> m_dialog;
+    bool m_awaitingFrame = false;
 };

@@ -105,6 +105,8 @@ private slots:
     void hoverWhileAButtonIsHeld_data();
     void hoverWhileAButtonIsHeld();
     void nothingWrittenWithoutRuntimeFolder();
+    void chooserPlacement_data();
+    void chooserPlacement();
     void exitPicture_data() { screenSizes(); }
     void exitPicture();
 
@@ -406,6 +408,52 @@ void TestEndToEnd::nothingWrittenWithoutRuntimeFolder()
 
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(session.app().errorOutput(), QString());
+}
+
+void TestEndToEnd::chooserPlacement_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void TestEndToEnd::chooserPlacement()
+{
+    // The chooser's outer frame, decorations included, is centred across the
+    // screen with its top at a third of the height it leaves over.
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    TestDesktop::Options options;
+    options.windowManager = windowManager;
+    QString error;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+
+    const QSize screen = session.layout().screen();
+    QRect client;
+    QRect frame;
+    QString wrong;
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    do {
+        QThread::msleep(100);
+        if (!session.desktop().findWindow(QStringLiteral("Select Color"), &client, &frame, &wrong))
+            continue;
+        const QPoint want((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 3);
+        wrong = frame.topLeft() == want ? QString()
+                                        : QStringLiteral("frame %1x%2 at %3,%4, want it at %5,%6")
+                                              .arg(frame.width())
+                                              .arg(frame.height())
+                                              .arg(frame.x())
+                                              .arg(frame.y())
+                                              .arg(want.x())
+                                              .arg(want.y());
+    } while (!wrong.isEmpty() && !deadline.hasExpired());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(frame != client, windowManager);
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestEndToEnd::exitPicture()
