@@ -75,8 +75,9 @@ void CustomColorChooser::place()
         return;
     const QMargins frame = WindowFrame::margins(window);
     const QPoint frameTopLeft = placement(screen->geometry(), m_dialog->size().grownBy(frame));
-    // The dialog's own area goes inside the frame.
-    window->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
+    // The dialog's own area goes inside the frame; set on the widget, so that
+    // showing the dialog does not put back an older position.
+    m_dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_dialog->size()));
 }
 
 QColor CustomColorChooser::choose(const QColor &current)
