@@ -3,6 +3,7 @@
 #include "bindings.h"
 #include "controlpanel.h"
 #include "customcolorchooser.h"
+#include "hoverfollowspointer.h"
 #include "monitorchoice.h"
 #include "nativewayland.h"
 #include "serverbackground.h"
@@ -42,6 +43,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     // Everything visible is painted here; the toolkit need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    new HoverFollowsPointer(this);
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});

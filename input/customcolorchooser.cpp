@@ -1,10 +1,13 @@
 #include "customcolorchooser.h"
 
+#include "windowframe.h"
+
 #include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 CustomColorChooser::CustomColorChooser(QWidget *owner)
@@ -59,8 +62,17 @@ QColorDialog *CustomColorChooser::ensureDialog()
 
 bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog && event->type() == QEvent::Show)
-        place();
+    if (watched == m_dialog) {
+        // A window manager frames the dialog only once it is mapped, and the
+        // frame is what is placed: so again once the manager has activated it.
+        if (event->type() == QEvent::Show) {
+            place();
+            m_awaitingFrame = !m_embedded;
+        } else if (event->type() == QEvent::WindowActivate && m_awaitingFrame) {
+            m_awaitingFrame = false;
+            place();
+        }
+    }
     if (isShieldInput(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
@@ -68,14 +80,21 @@ bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 
 void CustomColorChooser::place()
 {
-    if (!m_embedded) {
-        if (QScreen *screen = m_owner->screen())
-            m_dialog->move(placement(screen->geometry(), m_dialog->frameGeometry().size()));
+    if (m_embedded) {
+        m_dialog->move(placement(m_shield->rect(), m_dialog->size()));
+        // A window would take the keyboard when shown; inside one, it is given.
+        m_dialog->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
-    m_dialog->move(placement(m_shield->rect(), m_dialog->size()));
-    // A window would take the keyboard when shown; inside one, it is given.
-    m_dialog->setFocus(Qt::ActiveWindowFocusReason);
+    QScreen *screen = m_owner->screen();
+    QWindow *window = m_dialog->windowHandle();
+    if (!screen || !window)
+        return;
+    const QMargins frame = WindowFrame::margins(window);
+    const QPoint frameTopLeft = placement(screen->geometry(), m_dialog->size().grownBy(frame));
+    // The dialog's own area goes inside the frame; set on the widget, so that
+    // showing the dialog does not put back an older position.
+    m_dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_dialog->size()));
 }
 
 bool CustomColorChooser::isShieldInput(QObject *watched, QEvent *event) const

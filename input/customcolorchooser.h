@@ -57,4 +57,5 @@ private:
     QWidget *m_shield = nullptr;
     QPointer<QColorDialog> m_dialog;
     bool m_embedded = false;
+    bool m_awaitingFrame = false;
 };

@@ -92,6 +92,8 @@ bool E2eSession::startApp(QString *error)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), wayland ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
     environment.insert(m_appVariables);
+    for (const QString &name : std::as_const(m_unsetVariables))
+        environment.remove(name);
     if (!m_app.start(environment, homePath(), error))
         return false;
 

@@ -70,6 +70,8 @@ public:
     // The monitor brivanto is to cover from now on; the layout follows.
     void expectMonitor(int index);
     int monitor() const { return m_monitor; }
+    // A variable of the desktop's environment that brivanto does not get.
+    void unsetAppVariable(const QString &name) { m_unsetVariables << name; }
 
     Platform platform() const { return m_platform; }
     TestDesktop &desktop() { return m_desktop; }
@@ -142,4 +144,5 @@ private:
     bool m_windowManager = false;
     QString m_watchedOutput = WaylandDesktop::FirstOutput;
     QProcessEnvironment m_appVariables;
+    QStringList m_unsetVariables;
 };

@@ -106,6 +106,11 @@ QRect PanelLayout::logo() const
     return toDevice(logoBox.toRectF().translated(panelOrigin() + QPointF(stripOrigin)));
 }
 
+QRect PanelLayout::instructionBand() const
+{
+    return toDevice(QRectF(panelOrigin() + QPointF(18, 16), QSizeF(PanelSize.width() - 1 - 18, 15)));
+}
+
 QRect PanelLayout::frame(int index) const
 {
     return index < CommandCount ? commandFrame(Command(index)) : swatchFrame(index - CommandCount);

@@ -38,6 +38,10 @@ public:
     QRect command(Command command) const;
     QRect commandFrame(Command command) const;
     QRect logo() const;
+    // The band of the first instruction line, from its label's left edge to
+    // the panel's right bevel; the text is designed to fill 682 pixels of it.
+    QRect instructionBand() const;
+    static constexpr int InstructionWidth = 682;
     QRect frame(int index) const;
     static QString frameName(int index);
 

@@ -236,6 +236,36 @@ bool TestDesktop::run(const QString &program, const QStringList &arguments, QStr
     return e2e::runTool(environment(), program, arguments, error, output, timeoutMs);
 }
 
+bool TestDesktop::findWindow(const QString &title, QRect *client, QRect *frame, QString *error)
+{
+    QByteArray info;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}, error, &info))
+        return false;
+    const auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(QString::fromLatin1(info)).captured(1).toInt();
+    };
+    *client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    if (client->isEmpty() || !info.contains("IsViewable")) {
+        if (error)
+            *error = QStringLiteral("%1 is not shown").arg(title);
+        return false;
+    }
+    // left, right, top, bottom; set by the window manager once it has framed the window.
+    QByteArray extents;
+    *frame = *client;
+    if (run(QStringLiteral("xprop"), {QStringLiteral("-name"), title, QStringLiteral("_NET_FRAME_EXTENTS")}, nullptr,
+            &extents)) {
+        const QRegularExpression numbers(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+        const QRegularExpressionMatch match = numbers.match(QString::fromLatin1(extents));
+        if (match.hasMatch()) {
+            *frame = client->adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(), match.captured(2).toInt(),
+                                      match.captured(4).toInt());
+        }
+    }
+    return true;
+}
+
 bool TestDesktop::importRoot(int bitsPerChannel, QByteArray *data, QString *error)
 {
     // Uncompressed PPM: the costly part of a PNG is the compression.
