@@ -8,8 +8,16 @@
 #include "support.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +26,27 @@ QRect chooserArea(const PanelLayout &layout)
 {
     const QPoint middle(layout.screen().width() / 2, layout.screen().height() / 2);
     return QRect(middle - QPoint(150, 40), QSize(300, 80));
+}
+
+// The app_id of the sway window of process `pid`; empty until it is mapped.
+QString swayAppId(WaylandDesktop &desktop, qint64 pid)
+{
+    QByteArray tree;
+    if (!desktop.swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree")}, nullptr, &tree))
+        return {};
+    const std::function<QString(const QJsonObject &)> find = [&find, pid](const QJsonObject &node) -> QString {
+        if (node.value(QLatin1String("pid")).toInteger() == pid)
+            return node.value(QLatin1String("app_id")).toString();
+        for (const char *children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue &child : node.value(QLatin1String(children)).toArray()) {
+                const QString id = find(child.toObject());
+                if (!id.isEmpty())
+                    return id;
+            }
+        }
+        return {};
+    };
+    return find(QJsonDocument::fromJson(tree).object());
 }
 
 } // namespace
@@ -31,6 +60,7 @@ private slots:
     void chooserTakesTheKeyboard();
     void browserGetsAnActivationToken();
     void coversTheFocusedOutput();
+    void windowBelongsToEntry();
 };
 
 void TestWayland::chooserTakesTheKeyboard_data()
@@ -123,6 +153,45 @@ void TestWayland::coversTheFocusedOutput()
     const Screenshot first = session.grabOutput(WaylandDesktop::FirstOutput, &error);
     QVERIFY2(first.image() == firstBefore.image(),
              qPrintable(QStringLiteral("the first output changed: %1").arg(session.save(first, QStringLiteral("first")))));
+}
+
+void TestWayland::windowBelongsToEntry()
+{
+    WaylandDesktop desktop;
+    QString error;
+    QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
+    QProcessEnvironment environment = desktop.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    const QString token = QStringLiteral("brivanto-test-token");
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    // The client's side of the protocol, written to its error output.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QTemporaryDir logs;
+    BrivantoProcess app;
+    QVERIFY2(app.start(environment, logs.path(), &error), qPrintable(error));
+
+    QString appId;
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while ((appId = swayAppId(desktop, app.pid())).isEmpty()) {
+        QVERIFY2(app.isRunning(), qPrintable(app.errorOutput().right(4000)));
+        QVERIFY2(!deadline.hasExpired(), "brivanto's window never appeared in sway's tree");
+        QThread::msleep(100);
+    }
+    QCOMPARE(appId + QStringLiteral(".desktop"), QFileInfo(QStringLiteral(BRIVANTO_DESKTOP_ENTRY)).fileName());
+
+    // The launcher's token activates the window once it has a frame: before
+    // that, a compositor may drop it and the launcher keeps its busy cursor.
+    const QRegularExpression activation(
+        QStringLiteral("-> xdg_activation_v1@\\d+\\.activate\\(\"%1\", wl_surface@(\\d+)\\)").arg(token));
+    QRegularExpressionMatch activated;
+    while (!(activated = activation.match(app.errorOutput())).hasMatch()) {
+        QVERIFY2(!deadline.hasExpired(), "brivanto never activated its window with the launcher's token");
+        QThread::msleep(100);
+    }
+    const QString log = app.errorOutput();
+    const qsizetype firstFrame = log.indexOf(QStringLiteral("-> wl_surface@%1.attach(wl_buffer").arg(activated.captured(1)));
+    QVERIFY2(firstFrame >= 0 && firstFrame < activated.capturedStart(),
+             "the token was spent before the window's first frame");
 }
 
 QTEST_GUILESS_MAIN(TestWayland)
