@@ -315,12 +315,14 @@ QString E2eSession::quitWithEscape()
 
 QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) const
 {
-    if (shot.size() != m_desktop.screenSize()) {
+    // A Wayland screen copy is one output; an X one the whole root.
+    const QSize whole = m_platform == Platform::Wayland ? m_layout.screen() : m_desktop.screenSize();
+    if (shot.size() != whole) {
         return QStringLiteral("screenshot is %1x%2, screen is %3x%4")
             .arg(shot.size().width())
             .arg(shot.size().height())
-            .arg(m_desktop.screenSize().width())
-            .arg(m_desktop.screenSize().height());
+            .arg(whole.width())
+            .arg(whole.height());
     }
     const QColor background = sequenceColor(state.position);
     if (!m_desktop.monitors().isEmpty()) {
