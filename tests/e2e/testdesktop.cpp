@@ -112,14 +112,15 @@ QString TestDesktop::nextMonitorKey()
 bool TestDesktop::declareMonitor(int index, const QRect &geometry, const QString &output, QString *error)
 {
     // The size in millimetres as at 96 dots per inch; only the pixels matter.
-    const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")
-                             .arg(geometry.width())
-                             .arg(qRound(geometry.width() * 25.4 / 96))
-                             .arg(geometry.height())
-                             .arg(qRound(geometry.height() * 25.4 / 96))
-                             .arg(geometry.x())
-                             .arg(geometry.y());
-    return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), monitorName(index), spec, output}, error);
+    const QString xrandrGeometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                       .arg(geometry.width())
+                                       .arg(qRound(geometry.width() * 25.4 / 96))
+                                       .arg(geometry.height())
+                                       .arg(qRound(geometry.height() * 25.4 / 96))
+                                       .arg(geometry.x())
+                                       .arg(geometry.y());
+    return run(QStringLiteral("xrandr"),
+               {QStringLiteral("--setmonitor"), monitorName(index), xrandrGeometry, output}, error);
 }
 
 bool TestDesktop::removeMonitor(int index, QString *error)
