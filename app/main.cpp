@@ -1,5 +1,6 @@
 #include "customcolorchooser.h"
 #include "launchfeedback.h"
+#include "runtimefolder.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
 
@@ -31,6 +32,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 int main(int argc, char *argv[])
 {
     CustomColorChooser::keepSettingsOffDisk();
+    RuntimeFolder::provideIfUnset();
     SessionBus::keepFromAutolaunching();
     // Ties the window to its desktop entry: on Wayland the entry's name is the
     // window's app_id; on X11 the WM_CLASS class is the entry's StartupWMClass,

@@ -3,7 +3,9 @@
 #include "bindings.h"
 #include "controlpanel.h"
 #include "customcolorchooser.h"
+#include "hoverfollowspointer.h"
 #include "monitorchoice.h"
+#include "nativewayland.h"
 #include "serverbackground.h"
 #include "webpages.h"
 
@@ -41,6 +43,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     // Everything visible is painted here; the toolkit need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    new HoverFollowsPointer(this);
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
@@ -51,6 +54,9 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     m_color = toQColor(start.color);
     m_panel->setCustomSwatchColor(toQColor(m_sequence.customColor()));
     m_panel->setCurrentSwatch(start.index);
+    // A Wayland compositor neither places a dialog nor gives it the keyboard
+    // over a full-screen window; inside the window both are the program's.
+    m_chooser->setEmbedded(NativeWayland::isActive());
 
     // The panel is the only part of this window that is painted on X11.
     m_serverBackground = ServerBackground::attachTo(this, m_color);
@@ -61,7 +67,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);
     connect(m_panel, &ControlPanel::toggleRequested, this, &ScreenWindow::togglePanel);
     connect(m_panel, &ControlPanel::exitRequested, this, &ScreenWindow::terminate);
-    connect(m_panel, &ControlPanel::productPageRequested, this, [] { WebPages::open(WebPages::productPage()); });
+    connect(m_panel, &ControlPanel::productPageRequested, this, [this] { openPage(WebPages::productPage()); });
     connect(m_panel, &ControlPanel::swatchClicked, this, &ScreenWindow::selectSwatch);
     connect(m_panel, &ControlPanel::customColorChangeRequested, this, &ScreenWindow::chooseCustomColor);
 }
@@ -75,7 +81,8 @@ void ScreenWindow::showOnWholeScreen()
     // Without a window manager the full-screen state is only a hint that
     // nobody acts on, so the geometry is set as well.
     coverScreen();
-    showFullScreen();
+    if (!NativeWayland::showFullScreenWhereTheCompositorWants(this))
+        showFullScreen();
     followScreen(windowHandle()->screen());
     connect(windowHandle(), &QWindow::screenChanged, this, &ScreenWindow::followScreen, Qt::UniqueConnection);
     activateWindow();
@@ -104,6 +111,25 @@ void ScreenWindow::coverScreen()
 {
     if (QScreen *s = screen())
         setGeometry(s->geometry());
+}
+
+void ScreenWindow::keepCovering()
+{
+    // Moved or resized off its monitor's rectangle while staying on it (a
+    // window manager moving it on before it settles, a program without one):
+    // it asks for the whole monitor again, once. A window manager that puts
+    // it back to the same place has the last word.
+    if (!isVisible() || !m_screen)
+        return;
+    const QRect now = geometry();
+    if (now == m_screen->geometry()) {
+        m_leftGeometry = QRect();
+        return;
+    }
+    if (now == m_leftGeometry)
+        return;
+    m_leftGeometry = now;
+    QMetaObject::invokeMethod(this, &ScreenWindow::coverScreen, Qt::QueuedConnection);
 }
 
 void ScreenWindow::selectNextColor()
@@ -173,9 +199,15 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), m_color);
 }
 
+void ScreenWindow::moveEvent(QMoveEvent *)
+{
+    keepCovering();
+}
+
 void ScreenWindow::resizeEvent(QResizeEvent *)
 {
     centrePanel();
+    keepCovering();
 }
 
 void ScreenWindow::centrePanel()
@@ -199,11 +231,22 @@ void ScreenWindow::run(Command command)
         togglePanel();
         break;
     case Command::OpenDocumentation:
-        WebPages::open(WebPages::documentationPage());
+        openPage(WebPages::documentationPage());
         break;
     case Command::None:
         break;
     }
+}
+
+void ScreenWindow::openPage(const QUrl &page)
+{
+    // The browser may then take the focus from this full-screen window.
+    const QByteArray token = NativeWayland::activationToken(windowHandle());
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    WebPages::open(page);
+    if (!token.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event)

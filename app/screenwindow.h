@@ -9,6 +9,7 @@
 class ControlPanel;
 class CustomColorChooser;
 class QScreen;
+class QUrl;
 class ServerBackground;
 
 // The one window: frameless over the whole monitor, its background the current
@@ -38,6 +39,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -45,11 +47,13 @@ protected:
 
 private:
     void run(Command command);
+    void openPage(const QUrl &page);
     void apply(const brivanto::ColorSequence::Outcome &outcome);
     void showColor(const QColor &color);
     void centrePanel();
     void followScreen(QScreen *screen);
     void coverScreen();
+    void keepCovering();
 
     brivanto::ColorSequence m_sequence;
     QColor m_color = Qt::black;
@@ -57,4 +61,7 @@ private:
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
     ServerBackground *m_serverBackground = nullptr;
+    // A geometry other than the monitor's that the window was asked out of
+    // once already.
+    QRect m_leftGeometry;
 };

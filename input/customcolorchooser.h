@@ -27,6 +27,14 @@ public:
 
     QColorDialog *dialog() const { return m_dialog; }
 
+    // Shows the dialog inside the owner's window instead of as a window of
+    // its own: for desktops that neither place a program's windows nor hand
+    // the keyboard to a dialog over a full-screen window (Wayland). Still
+    // modal: the rest of the owner takes no input while it is open. Set
+    // before the first choose().
+    void setEmbedded(bool embedded) { m_embedded = embedded; }
+    bool isEmbedded() const { return m_embedded; }
+
     // Centred across the screen, top at a third of the height left over.
     static QPoint placement(const QRect &screen, const QSize &dialog);
 
@@ -41,7 +49,13 @@ protected:
 
 private:
     QColorDialog *ensureDialog();
+    void place();
+    bool isShieldInput(QObject *watched, QEvent *event) const;
 
     QWidget *m_owner = nullptr;
+    // Covers the owner under an embedded dialog and takes its input.
+    QWidget *m_shield = nullptr;
     QPointer<QColorDialog> m_dialog;
+    bool m_embedded = false;
+    bool m_awaitingFrame = false;
 };

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+const QColor ColorPanel::BevelHighlight = QColor(0xFF, 0xFF, 0xFF);
+const QColor ColorPanel::BevelShadow = QColor(0xA0, 0xA0, 0xA0);
+
 ColorPanel::ColorPanel(QWidget *parent)
     : QWidget(parent)
 {
@@ -39,10 +42,10 @@ void ColorPanel::paintEvent(QPaintEvent *event)
     if (!m_raisedBevel)
         return;
     const QRect r = rect();
-    painter.setPen(palette().color(QPalette::Light));
+    painter.setPen(BevelHighlight);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Dark));
+    painter.setPen(BevelShadow);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 }

@@ -10,6 +10,11 @@ class ColorPanel : public QWidget
     Q_OBJECT
 
 public:
+    // A raised bevel's edges as the usual light desktop theme draws them. They
+    // frame fixed colours, so a dark theme's edges would read as a dark outline.
+    static const QColor BevelHighlight;
+    static const QColor BevelShadow;
+
     explicit ColorPanel(QWidget *parent = nullptr);
 
     QColor color() const { return m_color; }

@@ -7,10 +7,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 const QColor ControlPanel::HoverColor = QColor(0, 183, 239);
 const QColor ControlPanel::PanelGrey = QColor(0xF0, 0xF0, 0xF0);
 const QColor ControlPanel::StripColor = QColor(Qt::black);
+const QColor ControlPanel::WindowTextColor = QColor(0, 0, 0);
+const QColor ControlPanel::WindowColor = QColor(255, 255, 255);
 
 namespace {
 
@@ -48,23 +51,36 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QPoint 
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ControlPanel::WindowTextColor);
+    label->setPalette(palette);
     label->move(position);
     label->adjustSize();
     return label;
 }
 
 // The instruction font. Where the desktop lacks the designed face, the fallback
-// is narrowed just enough that the first line keeps its designed width and
-// stays inside the panel.
+// is narrowed so that the first line keeps its designed width and stays inside
+// the panel. The narrowed font is measured as it is drawn: the font database
+// may answer a stretch with a condensed face whose width does not follow the
+// stretch in proportion. What is left over comes off the letter spacing, which
+// changes no face and so loads no further font.
 QFont instructionFont(const QString &longestLine)
 {
     constexpr int designedWidth = 682;
     QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
                             QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                            12);
-    const int width = QFontMetrics(font).horizontalAdvance(longestLine);
-    if (width > designedWidth)
-        font.setStretch(std::max(int(QFont::UltraCondensed), designedWidth * 100 / width));
+    qreal width = QFontMetricsF(font).horizontalAdvance(longestLine);
+    if (width <= designedWidth)
+        return font;
+    font.setStretch(std::max(int(QFont::UltraCondensed), int(designedWidth * 100 / width)));
+    width = QFontMetricsF(font).horizontalAdvance(longestLine);
+    if (width > designedWidth) {
+        // Whole 64ths of a pixel, the layout's own unit, so no rounding adds width back.
+        const qreal excess = std::ceil((width - designedWidth) * 64 / longestLine.size()) / 64;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -excess);
+    }
     return font;
 }
 
@@ -167,7 +183,7 @@ Swatch *ControlPanel::addSwatch(ColorPanel *row, int position, int left)
     swatch->setFont(pixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")},
                               12));
-    swatch->setCaptionColor(palette().color(position == 1 ? QPalette::WindowText : QPalette::Base));
+    swatch->setCaptionColor(position == 1 ? WindowTextColor : WindowColor);
     swatch->setToolTipText(QLatin1String(info.toolTip));
     swatch->setAccessibleName(swatch->caption());
     swatch->setAccessibleDescription(QLatin1String(info.toolTip));

@@ -22,6 +22,11 @@ public:
     static const QColor PanelGrey;
     // Stands in for "no colour": the command strip matches its pictures' black.
     static const QColor StripColor;
+    // Window text and window colours as the usual light theme has them: black
+    // and white. The panel and swatches have fixed colours, so their texts keep
+    // these on every theme rather than turn light on light under a dark one.
+    static const QColor WindowTextColor;
+    static const QColor WindowColor;
 
     explicit ControlPanel(QWidget *parent = nullptr);
 

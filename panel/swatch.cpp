@@ -7,7 +7,6 @@ Swatch::Swatch(const QString &caption, const QColor &color, QWidget *parent)
     : PanelControl(parent)
     , m_caption(caption)
     , m_color(color)
-    , m_captionColor(palette().color(QPalette::Base))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -17,6 +17,7 @@ public:
     QString caption() const { return m_caption; }
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    QColor captionColor() const { return m_captionColor; }
     void setCaptionColor(const QColor &color);
 
     bool isMarked() const;
@@ -33,6 +34,6 @@ protected:
 private:
     QString m_caption;
     QColor m_color;
-    QColor m_captionColor;
+    QColor m_captionColor = Qt::white;
     bool m_current = false;
 };

@@ -16,8 +16,16 @@ public:
         : m_answer(std::move(answer))
     {
         connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || m_answered)
+            if (m_answered)
+                return;
+            // A window of its own, or a child of the screen window where the
+            // chooser is embedded.
+            QColorDialog *dialog = nullptr;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (auto *candidate = qobject_cast<QColorDialog *>(widget); candidate && candidate->isVisible())
+                    dialog = candidate;
+            }
+            if (!dialog)
                 return;
             m_answered = true;
             m_answer(dialog);

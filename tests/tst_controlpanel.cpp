@@ -1,11 +1,13 @@
 #include "colorpanel.h"
 #include "commandimage.h"
+#include "screenshot.h"
 #include "controlpanel.h"
 #include "screenwindow.h"
 #include "swatch.h"
 #include "urlrecorder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
@@ -19,6 +21,18 @@ const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), green(0, 255,
 
 const QStringList frameNames = {"puExit",  "puShowhide", "puNext",  "puPrevious", "puBlack",
                                 "puWhite", "puRed",      "puGreen", "puBlue",     "puCustom"};
+
+// A dark desktop theme: light text on dark windows and bases, dark bevel edges.
+QPalette darkPalette()
+{
+    QPalette palette(QColor(53, 53, 53), QColor(36, 36, 36));
+    palette.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    palette.setColor(QPalette::Text, QColor(238, 238, 236));
+    palette.setColor(QPalette::Base, QColor(45, 45, 45));
+    palette.setColor(QPalette::Light, QColor(75, 75, 75));
+    palette.setColor(QPalette::Dark, QColor(33, 33, 33));
+    return palette;
+}
 
 } // namespace
 
@@ -46,6 +60,8 @@ private slots:
     void hover();
     void onlyOneFrameIsEverHighlighted();
     void pressedControlKeepsItsHighlightWhileDragging();
+    void hoverWhileAButtonIsHeld_data();
+    void hoverWhileAButtonIsHeld();
     void customFrameRestsInTheCustomColourReadAtReset();
     void marksFollowStepsAndSelections();
     void markChangesOnlyWeightAndUnderline();
@@ -53,6 +69,10 @@ private slots:
     void toolTips();
     void toolTipShowsAfterRestAndHides();
     void handPointerAndAccessibleNames();
+    void textsOnFixedColoursUnderThemes_data();
+    void textsOnFixedColoursUnderThemes();
+    void bevelEdgesUnderThemes_data();
+    void bevelEdgesUnderThemes();
 
 private:
     template<typename T = QWidget>
@@ -69,6 +89,8 @@ private:
     void moveOver(const QString &name, QPoint local);
     QStringList highlightedFrames() const;
     QStringList markedSwatches() const;
+    // The panel as drawn under `palette`, the desktop theme's colours.
+    Screenshot panelUnder(const QPalette &palette) const;
 
     ScreenWindow *m_window = nullptr;
 };
@@ -180,7 +202,13 @@ void TestControlPanel::instructionFitsItsLine()
     QVERIFY(first->text().endsWith(QStringLiteral("do not match the")));
     QCOMPARE(second->text(), QStringLiteral("selected color:"));
     QCOMPARE(first->font(), second->font());
-    // Whatever face the desktop offers, the line stays inside the panel.
+    // Whatever face the desktop offers, the line as drawn keeps its designed
+    // width, and so stays inside the panel.
+    const Screenshot panel(m_window->panel()->grab().toImage());
+    const QRect line(first->x(), first->y(), m_window->panel()->width() - 1 - first->x(), first->height());
+    const QRect ink = panel.inkBounds(line, ControlPanel::PanelGrey);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.right() - first->x() + 1 <= 682, qPrintable(QStringLiteral("%1 pixels").arg(ink.right() - first->x() + 1)));
     QVERIFY2(first->geometry().right() < m_window->panel()->width() - 1, qPrintable(QString::number(first->width())));
 }
 
@@ -373,6 +401,43 @@ void TestControlPanel::pressedControlKeepsItsHighlightWhileDragging()
     QTest::mouseRelease(window, Qt::LeftButton, {}, red);
 }
 
+void TestControlPanel::hoverWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("pressOn");
+    QTest::addColumn<QString>("moveOver");
+    QTest::addColumn<QStringList>("highlighted");
+
+    // Only the left button keeps the pointer for the control it pressed.
+    QTest::newRow("left from the background, over White") << Qt::LeftButton << "Form1" << "pWhite" << QStringList();
+    QTest::newRow("left from Red, over Exit") << Qt::LeftButton << "pRed" << "imgExit" << QStringList{"puRed"};
+    QTest::newRow("right from the background, over White") << Qt::RightButton << "Form1" << "pWhite"
+                                                            << QStringList{"puWhite"};
+    QTest::newRow("right from Red, over Exit") << Qt::RightButton << "pRed" << "imgExit" << QStringList{"puExit"};
+    QTest::newRow("right from Red, over the swatch row") << Qt::RightButton << "pRed" << "pColor" << QStringList();
+    QTest::newRow("right from Red, over a label") << Qt::RightButton << "pRed" << "LbHeader1" << QStringList{"puRed"};
+    QTest::newRow("middle from Next, over Custom") << Qt::MiddleButton << "btmNext" << "pCustom"
+                                                    << QStringList{"puCustom"};
+    QTest::newRow("middle from Next, over the background") << Qt::MiddleButton << "btmNext" << "Form1" << QStringList();
+}
+
+void TestControlPanel::hoverWhileAButtonIsHeld()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, pressOn);
+    QFETCH(QString, moveOver);
+    QFETCH(QStringList, highlighted);
+
+    QWindow *window = m_window->windowHandle();
+    const QPoint from = onScreen(pressOn, {5, 5});
+    const QPoint to = onScreen(moveOver, {5, 5});
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, button, {}, from);
+    QTest::mouseMove(window, to);
+    QCOMPARE(highlightedFrames(), highlighted);
+    QTest::mouseRelease(window, button, {}, to);
+}
+
 void TestControlPanel::customFrameRestsInTheCustomColourReadAtReset()
 {
     auto *frame = child<ColorPanel>(QStringLiteral("puCustom"));
@@ -492,6 +557,82 @@ void TestControlPanel::handPointerAndAccessibleNames()
         QCOMPARE(swatch->accessibleName(), swatch->caption());
     }
     QCOMPARE(child(QStringLiteral("pMain"))->cursor().shape(), Qt::ArrowCursor);
+}
+
+Screenshot TestControlPanel::panelUnder(const QPalette &palette) const
+{
+    // The theme is there before the window, as at start on a themed desktop.
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(palette);
+    ScreenWindow window;
+    window.showOnWholeScreen();
+    const Screenshot image(window.panel()->grab().toImage());
+    QApplication::setPalette(usual);
+    return image;
+}
+
+void TestControlPanel::textsOnFixedColoursUnderThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("darkText");
+
+    // The panel and the swatches keep their colours on every theme, so their
+    // texts keep the usual theme's black and white.
+    const struct
+    {
+        const char *name;
+        bool darkText;
+    } texts[] = {{"LbHeader1", true}, {"LbHeader2", true}, {"pWhite", true}, {"pBlack", false},
+                 {"pRed", false},     {"pGreen", false},   {"pBlue", false}, {"pCustom", false}};
+    for (const bool dark : {false, true}) {
+        for (const auto &text : texts)
+            QTest::addRow("%s theme, %s", dark ? "dark" : "usual", text.name) << dark << text.name << text.darkText;
+    }
+}
+
+void TestControlPanel::textsOnFixedColoursUnderThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, name);
+    QFETCH(bool, darkText);
+
+    const Screenshot panel = panelUnder(dark ? darkPalette() : QApplication::palette());
+    QWidget *widget = child(name);
+    const QRect area(widget->mapTo(m_window->panel(), QPoint(0, 0)), widget->size());
+    // The text's core pixels: near black on the grey panel and the white
+    // swatch, near white on the others (no swatch colour comes close).
+    if (darkText)
+        QVERIFY2(panel.darkest(area) < 60, "no dark text");
+    else
+        QVERIFY2(panel.lightest(area) > 220, "no light text");
+}
+
+void TestControlPanel::bevelEdgesUnderThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("name");
+
+    for (const bool dark : {false, true}) {
+        for (const char *name : {"pMain", "panelMenu"})
+            QTest::addRow("%s theme, %s", dark ? "dark" : "usual", name) << dark << name;
+    }
+}
+
+void TestControlPanel::bevelEdgesUnderThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, name);
+
+    const Screenshot panel = panelUnder(dark ? darkPalette() : QApplication::palette());
+    QWidget *widget = child(name);
+    const QRect box(widget->mapTo(m_window->panel(), QPoint(0, 0)), widget->size());
+    // Raised: light along the top and left, shadow along the bottom and right.
+    for (const QPoint &point : {box.topLeft(), QPoint(box.center().x(), box.top()), QPoint(box.left(), box.center().y())})
+        QCOMPARE(panel.colorAt(point), ColorPanel::BevelHighlight);
+    for (const QPoint &point :
+         {box.bottomRight(), QPoint(box.center().x(), box.bottom()), QPoint(box.right(), box.center().y())})
+        QCOMPARE(panel.colorAt(point), ColorPanel::BevelShadow);
 }
 
 QTEST_MAIN(TestControlPanel)

@@ -55,6 +55,8 @@ private slots:
     void slotsAreKeptOnConfirmAndRestoredOnCancel();
     void dialogIsModalOwnedAndPlacedOnTheWindowsScreen();
     void nothingIsReadFromOrWrittenToDisk();
+    void embeddedDialogHoldsTheKeyboardAndBlocksTheWindow_data();
+    void embeddedDialogHoldsTheKeyboardAndBlocksTheWindow();
 
 private:
     // Runs `answer` on the dialog once it is up, then double-clicks Custom.
@@ -213,6 +215,38 @@ void TestCustomColorChooser::nothingIsReadFromOrWrittenToDisk()
     QCOMPARE(filesBelow(home->config.path()), QStringList{QStringLiteral("QtProject.conf")});
     QVERIFY(seed.open(QIODevice::ReadOnly));
     QCOMPARE(seed.readAll(), seededSettings);
+}
+
+void TestCustomColorChooser::embeddedDialogHoldsTheKeyboardAndBlocksTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QColor>("afterwards");
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << custom;
+    QTest::newRow("Return confirms") << int(Qt::Key_Return) << magenta;
+}
+
+void TestCustomColorChooser::embeddedDialogHoldsTheKeyboardAndBlocksTheWindow()
+{
+    // Inside the window, as on Wayland: placed by the same rule, the keys
+    // its own from the start, and the rest of the window deaf until it closes.
+    QFETCH(int, key);
+    QFETCH(QColor, afterwards);
+    m_window->chooser()->setEmbedded(true);
+    openChooser([this, key](QColorDialog *dialog) {
+        QVERIFY(!dialog->isWindow());
+        QCOMPARE(dialog->pos(), CustomColorChooser::placement(m_window->rect(), dialog->size()));
+        QVERIFY(dialog->hasFocus());
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Right);
+        QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(m_window->backgroundColor(), custom);
+        QVERIFY(dialog->isVisible());
+        dialog->setCurrentColor(magenta);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key(key));
+        QVERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(m_window->backgroundColor(), afterwards);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Right);
+    QCOMPARE(m_window->backgroundColor(), QColor(0, 0, 0));
 }
 
 int main(int argc, char *argv[])

@@ -11,6 +11,18 @@
 #include <QThread>
 #include <QtMath>
 
+namespace {
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 const QColor E2eSession::PanelGrey(240, 240, 240);
 const QColor E2eSession::HoverColor(0, 183, 239);
 const QColor E2eSession::CustomColor(204, 204, 0);
@@ -27,31 +39,62 @@ E2eSession::~E2eSession()
     m_app.stop();
     m_sender.stop();
     m_desktop.stop();
+    m_wayland.stop();
+}
+
+bool E2eSession::waylandBuilt()
+{
+    return sizeof(BRIVANTO_WAYLANDSEND) > 1;
+}
+
+QString E2eSession::homePath() const
+{
+    return m_platform == Platform::Wayland ? m_wayland.homePath() : m_desktop.homePath();
 }
 
 bool E2eSession::start(const Options &options, QString *error)
 {
-    if (!m_desktop.start(options, error))
-        return false;
-    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
-    m_layout = PanelLayout(m_desktop.screenSize(), m_scale);
-    if (!m_sender.start(m_desktop.environment(), error))
-        return false;
-    if (!m_desktop.monitors().isEmpty()) {
-        expectMonitor(m_monitor);
-        // The user starts it from the monitor they mean to test.
-        if (!move(backgroundSpot(), error))
-            return false;
-    }
+    return startDesktop(options, error) && startApp(error);
+}
 
+bool E2eSession::startDesktop(const Options &options, QString *error)
+{
+    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
+    m_windowManager = options.windowManager;
+    if (m_platform == Platform::X11) {
+        if (!m_desktop.start(options, error) || !m_sender.start(m_desktop.environment(), error))
+            return false;
+        m_layout = PanelLayout(m_desktop.screenSize(), m_scale);
+        if (!m_desktop.monitors().isEmpty()) {
+            expectMonitor(m_monitor);
+            // The user starts it from the monitor they mean to test.
+            if (!move(backgroundSpot(), error))
+                return false;
+        }
+        return true;
+    }
+    // The input devices exist before brivanto binds the seat, so its first
+    // events reach it.
+    if (!m_wayland.start(options, error)
+        || !m_sender.start(m_wayland.environment(), error, QStringLiteral(BRIVANTO_WAYLANDSEND)))
+        return false;
+    m_layout = PanelLayout(m_wayland.screenSize(), m_scale);
+    return true;
+}
+
+bool E2eSession::startApp(QString *error)
+{
+    const bool wayland = m_platform == Platform::Wayland;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
         return false;
-    QProcessEnvironment environment = m_desktop.environment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = wayland ? m_wayland.environment() : m_desktop.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), wayland ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
     environment.insert(m_appVariables);
-    if (!m_app.start(environment, m_desktop.homePath(), error))
+    for (const QString &name : std::as_const(m_unsetVariables))
+        environment.remove(name);
+    if (!m_app.start(environment, homePath(), error))
         return false;
 
     const QString notReady = waitFor(ScreenState{0, true}, e2e::scaled(30000));
@@ -59,7 +102,7 @@ bool E2eSession::start(const Options &options, QString *error)
         *error = QStringLiteral("brivanto never showed its start picture: %1\n%2").arg(notReady, diagnostics());
         return false;
     }
-    if (options.windowManager) {
+    if (m_windowManager && !wayland) {
         // Keys go to the active window; the manager activates it shortly after mapping.
         const QDeadlineTimer deadline(e2e::scaled(10000));
         while (!m_desktop.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})) {
@@ -97,12 +140,14 @@ QPoint E2eSession::backgroundSpot() const
 
 QString E2eSession::writeBrowserStandIn(QString *error) const
 {
-    // Records what brivanto asks to open instead of starting a browser.
-    const QDir home(m_desktop.homePath());
+    // Records what brivanto asks to open instead of starting a browser, and
+    // the activation token it was handed, if any.
+    const QDir home(homePath());
     const QString path = home.filePath(QStringLiteral("browser"));
     QFile script(path);
     const QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + home.filePath(QStringLiteral("opened-pages")).toLocal8Bit()
-                            + "'\n";
+                            + "'\nprintf '%s\\n' \"${XDG_ACTIVATION_TOKEN:-none}\" >> '"
+                            + home.filePath(QStringLiteral("activation-tokens")).toLocal8Bit() + "'\n";
     if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size()) {
         *error = QStringLiteral("cannot write %1").arg(path);
         return {};
@@ -113,14 +158,22 @@ QString E2eSession::writeBrowserStandIn(QString *error) const
 
 QStringList E2eSession::openedPages() const
 {
-    QFile log(QDir(m_desktop.homePath()).filePath(QStringLiteral("opened-pages")));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return readLines(QDir(homePath()).filePath(QStringLiteral("opened-pages")));
+}
+
+QStringList E2eSession::activationTokens() const
+{
+    return readLines(QDir(homePath()).filePath(QStringLiteral("activation-tokens")));
 }
 
 bool E2eSession::key(const QString &keys, QString *error)
 {
+    if (m_platform == Platform::Wayland) {
+        QStringList commands;
+        for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts))
+            commands << QStringLiteral("key ") + key;
+        return m_sender.send(commands, error);
+    }
     return m_desktop.run(QStringLiteral("xdotool"),
                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")}
                              + keys.split(u' ', Qt::SkipEmptyParts),
@@ -129,6 +182,8 @@ bool E2eSession::key(const QString &keys, QString *error)
 
 bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 {
+    if (m_platform == Platform::Wayland)
+        return m_sender.send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat), error);
     return m_desktop.run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                           QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
@@ -138,6 +193,8 @@ bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 
 bool E2eSession::move(QPoint to, QString *error)
 {
+    if (m_platform == Platform::Wayland)
+        return m_sender.send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
     return m_desktop.run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);
 }
@@ -152,7 +209,34 @@ bool E2eSession::setScreenSize(const QSize &size, QString *error)
 
 Screenshot E2eSession::grab()
 {
+    if (m_platform == Platform::Wayland)
+        return grabOutput(m_watchedOutput);
     return Screenshot(m_desktop.grab());
+}
+
+Screenshot E2eSession::grabOutput(const QString &output, QString *error)
+{
+    const QString path = QDir(homePath()).filePath(QStringLiteral("screencopy.raw"));
+    QByteArray answer;
+    if (!m_sender.query(QStringLiteral("shot %1 %2").arg(output, path), &answer, error))
+        return {};
+    const QList<QByteArray> size = answer.split(' ');
+    QFile file(path);
+    if (size.size() != 3 || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("no screen copy: %1").arg(QString::fromLatin1(answer));
+        return {};
+    }
+    const QByteArray pixels = file.readAll();
+    const int width = size[0].toInt();
+    const int height = size[1].toInt();
+    const int stride = size[2].toInt();
+    if (pixels.size() < qsizetype(stride) * height)
+        return {};
+    // Little-endian XRGB8888 is the toolkit's RGB32; the copy outlives the bytes.
+    return Screenshot(QImage(reinterpret_cast<const uchar *>(pixels.constData()), width, height, stride,
+                             QImage::Format_RGB32)
+                          .copy());
 }
 
 QString E2eSession::waitFor(const Check &check, int timeoutMs, int stableShots)
@@ -231,12 +315,14 @@ QString E2eSession::quitWithEscape()
 
 QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) const
 {
-    if (shot.size() != m_desktop.screenSize()) {
+    // A Wayland screen copy is one output; an X one the whole root.
+    const QSize whole = m_platform == Platform::Wayland ? m_layout.screen() : m_desktop.screenSize();
+    if (shot.size() != whole) {
         return QStringLiteral("screenshot is %1x%2, screen is %3x%4")
             .arg(shot.size().width())
             .arg(shot.size().height())
-            .arg(m_desktop.screenSize().width())
-            .arg(m_desktop.screenSize().height());
+            .arg(whole.width())
+            .arg(whole.height());
     }
     const QColor background = sequenceColor(state.position);
     if (!m_desktop.monitors().isEmpty()) {

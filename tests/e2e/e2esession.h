@@ -4,6 +4,7 @@
 #include "panellayout.h"
 #include "screenshot.h"
 #include "testdesktop.h"
+#include "waylanddesktop.h"
 #include "xtestsender.h"
 
 #include <QColor>
@@ -20,13 +21,16 @@ struct ScreenState
     bool panelVisible = true;
 };
 
-// The fixture of the end-to-end tests: brivanto running on its own X desktop,
-// input through xdotool or XTEST, and waits that poll the screen. Everything
-// it started stops when it goes away, also when a test fails half-way.
+// The fixture of the end-to-end tests: brivanto running on its own X desktop
+// (input through xdotool or XTEST) or its own Wayland desktop (input through
+// virtual devices), and waits that poll the screen. Everything it started
+// stops when it goes away, also when a test fails half-way.
 class E2eSession
 {
 public:
+    // On Wayland, dpi / 96 is the output's scale and there is no window manager.
     using Options = TestDesktop::Options;
+    enum class Platform { X11, Wayland };
     // An empty string when the screenshot is as expected, else what is wrong.
     using Check = std::function<QString(const Screenshot &)>;
 
@@ -37,7 +41,13 @@ public:
     // Black, white, red, green, blue, custom.
     static QColor sequenceColor(int position);
 
-    E2eSession() = default;
+    // Whether the Wayland input helper was built here.
+    static bool waylandBuilt();
+
+    explicit E2eSession(Platform platform = Platform::X11)
+        : m_platform(platform)
+    {
+    }
     ~E2eSession();
     E2eSession(const E2eSession &) = delete;
     E2eSession &operator=(const E2eSession &) = delete;
@@ -45,6 +55,11 @@ public:
     // Starts the desktop, the input sender and brivanto, and waits for the
     // start picture: black, panel up.
     bool start(const Options &options, QString *error);
+    // The same in two steps, for a test that changes the desktop in between.
+    bool startDesktop(const Options &options, QString *error);
+    bool startApp(QString *error);
+    // The Wayland output that grab() reads; the first one unless set.
+    void setWatchedOutput(const QString &output) { m_watchedOutput = output; }
     // An extra variable for brivanto's environment; takes effect at start().
     void setAppVariable(const QString &name, const QString &value) { m_appVariables.insert(name, value); }
     // Scale factors of the declared monitors, in their order; set before start().
@@ -55,15 +70,21 @@ public:
     // The monitor brivanto is to cover from now on; the layout follows.
     void expectMonitor(int index);
     int monitor() const { return m_monitor; }
+    // A variable of the desktop's environment that brivanto does not get.
+    void unsetAppVariable(const QString &name) { m_unsetVariables << name; }
 
+    Platform platform() const { return m_platform; }
     TestDesktop &desktop() { return m_desktop; }
+    WaylandDesktop &wayland() { return m_wayland; }
+    QString homePath() const;
     BrivantoProcess &app() { return m_app; }
     XTestSender &sender() { return m_sender; }
     const PanelLayout &layout() const { return m_layout; }
     // A spot of brivanto's background well away from the panel.
     QPoint backgroundSpot() const;
 
-    // Input through xdotool, as a user's tools would send it.
+    // Input through xdotool, as a user's tools would send it; on Wayland
+    // through the virtual devices.
     bool key(const QString &keys, QString *error = nullptr);
     bool click(QPoint at, int button, int repeat = 1, QString *error = nullptr);
     bool move(QPoint to, QString *error = nullptr);
@@ -72,6 +93,8 @@ public:
     bool setScreenSize(const QSize &size, QString *error);
 
     Screenshot grab();
+    // One Wayland output by name.
+    Screenshot grabOutput(const QString &output, QString *error = nullptr);
     // Polls the screen until `check` passes in `stableShots` screenshots in a
     // row; returns an empty string then, or the last mismatch and where the
     // last screenshot was saved.
@@ -99,6 +122,9 @@ public:
     QString save(const Screenshot &shot, const QString &what) const;
     // The pages brivanto asked the browser to open, in order.
     QStringList openedPages() const;
+    // The XDG_ACTIVATION_TOKEN each of those programs was started with,
+    // "none" where it had none.
+    QStringList activationTokens() const;
     // The tail of brivanto's error output and how it ended, for failure messages.
     QString diagnostics();
 
@@ -106,12 +132,17 @@ private:
     QString writeBrowserStandIn(QString *error) const;
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
 
+    Platform m_platform = Platform::X11;
     TestDesktop m_desktop;
+    WaylandDesktop m_wayland;
     XTestSender m_sender;
     BrivantoProcess m_app;
     PanelLayout m_layout;
     qreal m_scale = 1.0;
     QList<qreal> m_monitorScales;
     int m_monitor = 0;
+    bool m_windowManager = false;
+    QString m_watchedOutput = WaylandDesktop::FirstOutput;
     QProcessEnvironment m_appVariables;
+    QStringList m_unsetVariables;
 };

@@ -106,6 +106,11 @@ QRect PanelLayout::logo() const
     return toDevice(logoBox.toRectF().translated(panelOrigin() + QPointF(stripOrigin)));
 }
 
+QRect PanelLayout::instructionBand() const
+{
+    return toDevice(QRectF(panelOrigin() + QPointF(18, 16), QSizeF(PanelSize.width() - 1 - 18, 15)));
+}
+
 QRect PanelLayout::frame(int index) const
 {
     return index < CommandCount ? commandFrame(Command(index)) : swatchFrame(index - CommandCount);
@@ -177,6 +182,11 @@ QList<QPoint> PanelLayout::panelGreySamples() const
             samples << point;
     }
     return samples;
+}
+
+QPoint PanelLayout::pointerRest() const
+{
+    return toDevice(panelOrigin() + QPointF(5, 45));
 }
 
 QImage PanelLayout::picture(Command command)

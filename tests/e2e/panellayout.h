@@ -38,6 +38,10 @@ public:
     QRect command(Command command) const;
     QRect commandFrame(Command command) const;
     QRect logo() const;
+    // The band of the first instruction line, from its label's left edge to
+    // the panel's right bevel; the text is designed to fill 682 pixels of it.
+    QRect instructionBand() const;
+    static constexpr int InstructionWidth = 682;
     QRect frame(int index) const;
     static QString frameName(int index);
 
@@ -50,6 +54,9 @@ public:
     QList<QPoint> panelAreaSamples() const;
     // Spots where the panel shows its own grey.
     QList<QPoint> panelGreySamples() const;
+    // Panel grey with no sample below or right of it for the pointer's
+    // picture to cover, where a compositor draws it into its screen copies.
+    QPoint pointerRest() const;
 
     // The command's picture as drawn: one image pixel per device pixel.
     static QImage picture(Command command);

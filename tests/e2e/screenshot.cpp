@@ -1,5 +1,9 @@
 #include "screenshot.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 Screenshot::Screenshot(const QImage &image)
     : m_image(image.convertToFormat(QImage::Format_RGB32))
 {
@@ -54,6 +58,55 @@ std::optional<QPoint> Screenshot::firstDifference(const QImage &other, const QRe
         }
     }
     return std::nullopt;
+}
+
+int Screenshot::darkest(const QRect &area) const
+{
+    return extremeGray(area, true);
+}
+
+int Screenshot::lightest(const QRect &area) const
+{
+    return extremeGray(area, false);
+}
+
+int Screenshot::extremeGray(const QRect &area, bool darkest) const
+{
+    const QRect inside = area.intersected(m_image.rect());
+    int extreme = darkest ? 255 : 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int gray = qGray(m_image.pixel(x, y));
+            extreme = darkest ? std::min(extreme, gray) : std::max(extreme, gray);
+        }
+    }
+    return extreme;
+}
+
+QRect Screenshot::inkBounds(const QRect &area, const QColor &background) const
+{
+    const QRect inside = area.intersected(m_image.rect());
+    const QRgb paper = background.rgb() & 0xFFFFFF;
+    QRect bounds;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if ((m_image.pixel(x, y) & 0xFFFFFF) != paper)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+QColor Screenshot::mostCommon(const QRect &area) const
+{
+    const QRect inside = area.intersected(m_image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[m_image.pixel(x, y)];
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    return most == counts.cend() ? QColor() : QColor::fromRgb(most.key());
 }
 
 QString Screenshot::describe(const QColor &color)

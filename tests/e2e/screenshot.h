@@ -30,8 +30,18 @@ public:
     // The part of the screen inside `area`, for comparing regions between shots.
     QImage copy(const QRect &area) const { return m_image.copy(area); }
 
+    // The lightness (0 to 255) of the darkest and of the lightest pixel in `area`.
+    int darkest(const QRect &area) const;
+    int lightest(const QRect &area) const;
+    // The smallest rectangle holding every pixel of `area` that differs from `background`.
+    QRect inkBounds(const QRect &area, const QColor &background) const;
+    // The colour most pixels of `area` have.
+    QColor mostCommon(const QRect &area) const;
+
     static QString describe(const QColor &color);
 
 private:
+    int extremeGray(const QRect &area, bool darkest) const;
+
     QImage m_image;
 };

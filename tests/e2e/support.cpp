@@ -1,9 +1,51 @@
 #include "support.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <csignal>
 #include <sys/prctl.h>
 
+namespace {
+
+// Variables of the caller's own session that would make a program look past
+// the private desktop or change its scale behind the test's back.
+const char *const foreignVariables[] = {
+    "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
+    "DESKTOP_SESSION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "XDG_DATA_DIRS",
+    "XDG_CONFIG_DIRS", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+    "QT_QPA_PLATFORM", "QT_PLUGIN_PATH", "DEFAULT_BROWSER", "BROWSER", "SWAYSOCK", "XDG_ACTIVATION_TOKEN",
+    "DESKTOP_STARTUP_ID",
+};
+
+} // namespace
+
 namespace e2e {
+
+QString findTool(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString path = QStandardPaths::findExecutable(name);
+    return path.isEmpty() ? name : path;
+}
+
+QProcessEnvironment privateEnvironment(const QString &home, const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : foreignVariables)
+        environment.remove(QLatin1String(name));
+    const QDir folder(home);
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral(".local/state")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+}
 
 int timeFactor()
 {
@@ -37,6 +79,36 @@ void stopProcess(QProcess &process, int graceMs)
         process.kill();
         process.waitForFinished(graceMs);
     }
+}
+
+bool runTool(const QProcessEnvironment &environment, const QString &program, const QStringList &arguments,
+             QString *error, QByteArray *output, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    tieToTestProcess(process);
+    process.start(findTool(program), arguments);
+    const int timeout = timeoutMs > 0 ? timeoutMs : scaled(30000);
+    if (!process.waitForFinished(timeout)) {
+        const QString reason = process.error() == QProcess::FailedToStart ? process.errorString()
+                                                                          : QStringLiteral("no answer in time");
+        stopProcess(process, 1000);
+        if (error)
+            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(u' '), reason);
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (error) {
+            *error = QStringLiteral("%1 %2 failed (%3): %4")
+                         .arg(program, arguments.join(u' '))
+                         .arg(process.exitCode())
+                         .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace e2e

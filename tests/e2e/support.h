@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 
 namespace e2e {
 
@@ -17,5 +20,18 @@ void tieToTestProcess(QProcess &process);
 
 // Stops a child by its pid: politely first, then for sure.
 void stopProcess(QProcess &process, int graceMs = 3000);
+
+// The full path of a tool found on PATH, or the name as given.
+QString findTool(const QString &name);
+
+// What programs started on a private desktop see: the caller's environment
+// without anything of its own desktop session, with the private home and
+// runtime folders. The caller adds the display.
+QProcessEnvironment privateEnvironment(const QString &home, const QString &runtime);
+
+// Runs a tool to its end; false, and why in `error`, unless it exits with 0.
+// The wait is 30 s, stretched, unless `timeoutMs` is given.
+bool runTool(const QProcessEnvironment &environment, const QString &program, const QStringList &arguments,
+             QString *error = nullptr, QByteArray *output = nullptr, int timeoutMs = 0);
 
 } // namespace e2e

@@ -6,33 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cctype>
-
-namespace {
-
-// Variables of the caller's own session that would make a program look past
-// the private X server or change its scale behind the test's back.
-const char *const foreignVariables[] = {
-    "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
-    "DESKTOP_SESSION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "XDG_DATA_DIRS",
-    "XDG_CONFIG_DIRS", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QT_SCALE_FACTOR",
-    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-    "QT_QPA_PLATFORM", "QT_PLUGIN_PATH", "DEFAULT_BROWSER", "BROWSER",
-};
-
-QString findTool(const QString &name)
-{
-    if (QDir::isAbsolutePath(name))
-        return name;
-    const QString path = QStandardPaths::findExecutable(name);
-    return path.isEmpty() ? name : path;
-}
-
-} // namespace
 
 TestDesktop::~TestDesktop()
 {
@@ -86,7 +62,7 @@ void TestDesktop::stop()
 
 bool TestDesktop::startServer(const QSize &size, int depth, QString *error)
 {
-    m_server.setProgram(findTool(QStringLiteral("Xvfb")));
+    m_server.setProgram(e2e::findTool(QStringLiteral("Xvfb")));
     // -displayfd: the server takes the first free display itself and reports
     // it once it accepts clients, so parallel tests never collide.
     // -noreset: resources set before the first client must survive it.
@@ -136,14 +112,15 @@ QString TestDesktop::nextMonitorKey()
 bool TestDesktop::declareMonitor(int index, const QRect &geometry, const QString &output, QString *error)
 {
     // The size in millimetres as at 96 dots per inch; only the pixels matter.
-    const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")
-                             .arg(geometry.width())
-                             .arg(qRound(geometry.width() * 25.4 / 96))
-                             .arg(geometry.height())
-                             .arg(qRound(geometry.height() * 25.4 / 96))
-                             .arg(geometry.x())
-                             .arg(geometry.y());
-    return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), monitorName(index), spec, output}, error);
+    const QString xrandrGeometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                       .arg(geometry.width())
+                                       .arg(qRound(geometry.width() * 25.4 / 96))
+                                       .arg(geometry.height())
+                                       .arg(qRound(geometry.height() * 25.4 / 96))
+                                       .arg(geometry.x())
+                                       .arg(geometry.y());
+    return run(QStringLiteral("xrandr"),
+               {QStringLiteral("--setmonitor"), monitorName(index), xrandrGeometry, output}, error);
 }
 
 bool TestDesktop::removeMonitor(int index, QString *error)
@@ -190,7 +167,7 @@ QString TestDesktop::writeWindowManagerConfig(QString *error)
 
 bool TestDesktop::startWindowManager(QString *error)
 {
-    m_windowManager.setProgram(findTool(QStringLiteral("openbox")));
+    m_windowManager.setProgram(e2e::findTool(QStringLiteral("openbox")));
     QStringList arguments = {QStringLiteral("--sm-disable")};
     if (!m_monitors.isEmpty()) {
         const QString config = writeWindowManagerConfig(error);
@@ -249,46 +226,43 @@ bool TestDesktop::setDpi(int dpi, QString *error)
 
 QProcessEnvironment TestDesktop::environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : foreignVariables)
-        environment.remove(QLatin1String(name));
-    const QDir home(m_home.path());
+    QProcessEnvironment environment = e2e::privateEnvironment(m_home.path(), m_runtime.path());
     environment.insert(QStringLiteral("DISPLAY"), m_display);
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     return environment;
 }
 
 bool TestDesktop::run(const QString &program, const QStringList &arguments, QString *error, QByteArray *output,
                       int timeoutMs)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    e2e::tieToTestProcess(process);
-    process.start(findTool(program), arguments);
-    const int timeout = timeoutMs > 0 ? timeoutMs : e2e::scaled(30000);
-    if (!process.waitForFinished(timeout)) {
-        const QString reason = process.error() == QProcess::FailedToStart ? process.errorString()
-                                                                          : QStringLiteral("no answer in time");
-        e2e::stopProcess(process, 1000);
+    return e2e::runTool(environment(), program, arguments, error, output, timeoutMs);
+}
+
+bool TestDesktop::findWindow(const QString &title, QRect *client, QRect *frame, QString *error)
+{
+    QByteArray info;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}, error, &info))
+        return false;
+    const auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(QString::fromLatin1(info)).captured(1).toInt();
+    };
+    *client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    if (client->isEmpty() || !info.contains("IsViewable")) {
         if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(u' '), reason);
+            *error = QStringLiteral("%1 is not shown").arg(title);
         return false;
     }
-    if (output)
-        *output = process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (error) {
-            *error = QStringLiteral("%1 %2 failed (%3): %4")
-                         .arg(program, arguments.join(u' '))
-                         .arg(process.exitCode())
-                         .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+    // left, right, top, bottom; set by the window manager once it has framed the window.
+    QByteArray extents;
+    *frame = *client;
+    if (run(QStringLiteral("xprop"), {QStringLiteral("-name"), title, QStringLiteral("_NET_FRAME_EXTENTS")}, nullptr,
+            &extents)) {
+        const QRegularExpression numbers(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+        const QRegularExpressionMatch match = numbers.match(QString::fromLatin1(extents));
+        if (match.hasMatch()) {
+            *frame = client->adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(), match.captured(2).toInt(),
+                                      match.captured(4).toInt());
         }
-        return false;
     }
     return true;
 }

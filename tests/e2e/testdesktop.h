@@ -61,6 +61,11 @@ public:
     bool run(const QString &program, const QStringList &arguments, QString *error = nullptr,
              QByteArray *output = nullptr, int timeoutMs = 0);
 
+    // The top-level window with the title `title`: its own area and, under a
+    // window manager, its frame with the decorations (else the same area).
+    // False while there is no such window.
+    bool findWindow(const QString &title, QRect *client, QRect *frame, QString *error = nullptr);
+
     // The whole root window as the server has it now.
     QImage grab(QString *error = nullptr);
     // The same at 16 bits a channel, so channels wider than 8 bits keep

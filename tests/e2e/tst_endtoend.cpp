@@ -6,6 +6,8 @@
 #include "support.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -61,19 +63,35 @@ private slots:
     void panelClicks();
     void hoverRing_data() { screenSizes(); }
     void hoverRing();
+    void hoverWhileAButtonIsHeld_data();
+    void hoverWhileAButtonIsHeld();
+    void nothingWrittenWithoutRuntimeFolder();
+    void chooserPlacement_data();
+    void chooserPlacement();
     void exitPicture_data() { screenSizes(); }
     void exitPicture();
 
 private:
     void screenSizes();
+    E2eSession::Platform platform();
     bool waitForPage(E2eSession &session, const QString &path);
 };
 
 void TestEndToEnd::screenSizes()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+    QTest::newRow("1366x768") << QSize(1366, 768) << false;
+    // The same on a headless sway, where the program runs natively.
+    if (E2eSession::waylandBuilt())
+        QTest::newRow("Wayland 1920x1080") << QSize(1920, 1080) << true;
+}
+
+E2eSession::Platform TestEndToEnd::platform()
+{
+    QFETCH(bool, wayland);
+    return wayland ? E2eSession::Platform::Wayland : E2eSession::Platform::X11;
 }
 
 bool TestEndToEnd::waitForPage(E2eSession &session, const QString &path)
@@ -92,7 +110,7 @@ bool TestEndToEnd::waitForPage(E2eSession &session, const QString &path)
 void TestEndToEnd::startPicture()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -136,7 +154,7 @@ void TestEndToEnd::swatchFramesRestInSwatchColors()
     // the pointer first crosses the panel: it starts black and takes the
     // custom colour at the first reset of the frames.
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -168,7 +186,7 @@ void TestEndToEnd::swatchFramesRestInSwatchColors()
 void TestEndToEnd::keysAndBackgroundClicks()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
 
@@ -205,7 +223,7 @@ void TestEndToEnd::keysAndBackgroundClicks()
 void TestEndToEnd::panelClicks()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -257,7 +275,7 @@ void TestEndToEnd::panelClicks()
 void TestEndToEnd::hoverRing()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
@@ -275,7 +293,7 @@ void TestEndToEnd::hoverRing()
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The logo leaves the rings as they are.
     moves.append({QStringLiteral("logo"), layout.logo().center(), {PanelLayout::Next}});
-    moves.append({QStringLiteral("panel grey"), layout.panelGreySamples().first(), {}});
+    moves.append({QStringLiteral("panel grey"), layout.pointerRest(), {}});
     moves.append({QStringLiteral("Next"), onNext, {PanelLayout::Next}});
     // The black strip between the logo and Previous.
     moves.append({QStringLiteral("command strip"),
@@ -298,10 +316,122 @@ void TestEndToEnd::hoverRing()
     }
 }
 
+void TestEndToEnd::hoverWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("pressOn"); // a frame, or -1 for the background
+    QTest::addColumn<int>("moveOver");
+    QTest::addColumn<QList<int>>("hovered");
+
+    const int white = PanelLayout::CommandCount + 1;
+    const int red = PanelLayout::CommandCount + 2;
+    const int custom = PanelLayout::FrameCount - 1;
+    // Only the left button keeps the pointer for what it pressed.
+    QTest::newRow("left from the background over White") << 1 << -1 << white << QList<int>();
+    QTest::newRow("left from Red over Exit") << 1 << red << int(PanelLayout::Exit) << QList<int>{red};
+    QTest::newRow("right from the background over White") << 3 << -1 << white << QList<int>{white};
+    QTest::newRow("middle from Next over Custom") << 2 << int(PanelLayout::Next) << custom << QList<int>{custom};
+}
+
+void TestEndToEnd::hoverWhileAButtonIsHeld()
+{
+    QFETCH(int, button);
+    QFETCH(int, pressOn);
+    QFETCH(int, moveOver);
+    QFETCH(QList<int>, hovered);
+    E2eSession session;
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const QPoint from = pressOn < 0 ? backgroundSpot(layout) : layout.frame(pressOn).center();
+
+    QVERIFY2(session.move(from, &error), qPrintable(error));
+    QVERIFY2(session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QString::number(button)},
+                                   &error),
+             qPrintable(error));
+    // Two steps, so the last movement happens over the target.
+    QVERIFY2(session.move(layout.frame(moveOver).center(), &error), qPrintable(error));
+    QVERIFY2(session.move(layout.frame(moveOver).center() + QPoint(1, 1), &error), qPrintable(error));
+    const QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            const QList<int> rings = session.hoveredFrames(shot);
+            return rings == hovered ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+        },
+        0, 2);
+    session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestEndToEnd::nothingWrittenWithoutRuntimeFolder()
+{
+    // The toolkit asks for the runtime folder at start and when it opens a page.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    E2eSession session;
+    session.unsetAppVariable(QStringLiteral("XDG_RUNTIME_DIR"));
+    session.setAppVariable(QStringLiteral("TMPDIR"), temporary.path());
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
+    QVERIFY2(waitForPage(session, QStringLiteral("/brivanto/doc.html")),
+             qPrintable(session.openedPages().join(u' ')));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(session.app().errorOutput(), QString());
+}
+
+void TestEndToEnd::chooserPlacement_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void TestEndToEnd::chooserPlacement()
+{
+    // The chooser's outer frame, decorations included, is centred across the
+    // screen with its top at a third of the height it leaves over.
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    TestDesktop::Options options;
+    options.windowManager = windowManager;
+    QString error;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+
+    const QSize screen = session.layout().screen();
+    QRect client;
+    QRect frame;
+    QString wrong;
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    do {
+        QThread::msleep(100);
+        if (!session.desktop().findWindow(QStringLiteral("Select Color"), &client, &frame, &wrong))
+            continue;
+        const QPoint want((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 3);
+        wrong = frame.topLeft() == want ? QString()
+                                        : QStringLiteral("frame %1x%2 at %3,%4, want it at %5,%6")
+                                              .arg(frame.width())
+                                              .arg(frame.height())
+                                              .arg(frame.x())
+                                              .arg(frame.y())
+                                              .arg(want.x())
+                                              .arg(want.y());
+    } while (!wrong.isEmpty() && !deadline.hasExpired());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(frame != client, windowManager);
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
 void TestEndToEnd::exitPicture()
 {
     QFETCH(QSize, screen);
-    E2eSession session;
+    E2eSession session(platform());
     QString error;
     QVERIFY2(session.start({screen}, &error), qPrintable(error));
     QVERIFY2(session.click(session.layout().command(PanelLayout::Exit).center(), 1, 1, &error), qPrintable(error));

@@ -114,9 +114,15 @@ void TestScreens::scaleFactors_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("wayland");
     for (const int dpi : {96, 120, 144, 192}) {
-        QTest::addRow("%d dpi", dpi) << dpi << false;
-        QTest::addRow("%d dpi openbox", dpi) << dpi << true;
+        QTest::addRow("%d dpi", dpi) << dpi << false << false;
+        QTest::addRow("%d dpi openbox", dpi) << dpi << true << false;
+    }
+    // Output scales 1.5 and 2 on a headless sway.
+    if (E2eSession::waylandBuilt()) {
+        for (const int dpi : {144, 192})
+            QTest::addRow("Wayland scale %g", dpi / 96.0) << dpi << false << true;
     }
 }
 
@@ -124,15 +130,36 @@ void TestScreens::scaleFactors()
 {
     QFETCH(int, dpi);
     QFETCH(bool, windowManager);
-    E2eSession session;
+    QFETCH(bool, wayland);
+    E2eSession session(wayland ? E2eSession::Platform::Wayland : E2eSession::Platform::X11);
     QString error;
     TestDesktop::Options options;
     options.screen = QSize(1920, 1080);
     options.dpi = dpi;
     options.windowManager = windowManager;
     QVERIFY2(session.start(options, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
     QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // Every pixel outside the panel shows the test colour exactly: no seam,
+    // no blur at the panel's edge beyond the pixels it shares at fractional scales.
+    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
+    const Screenshot shot = session.grab();
+    const QRect panelArea = layout.panel().adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < shot.size().height(); ++y) {
+        for (int x = 0; x < shot.size().width(); ++x) {
+            if (panelArea.contains(x, y))
+                continue;
+            const QColor have = shot.colorAt({x, y});
+            if (have != E2eSession::sequenceColor(0)) {
+                QFAIL(qPrintable(QStringLiteral("background at (%1,%2) is %3: %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Screenshot::describe(have), session.save(shot, QStringLiteral("background")))));
+            }
+        }
+    }
 
     // The pictures are drawn one image pixel to one screen pixel at every
     // scale: found exactly, key caps' white outline and grey fill included.
@@ -141,6 +168,9 @@ void TestScreens::scaleFactors()
         QVERIFY(containsColor(picture, Qt::white) && containsColor(picture, QColor(68, 68, 68)));
     }
     wrong = session.picturesSharp();
+    // Qt 6.4 knows only whole Wayland scales: it draws at 2 and the
+    // compositor shrinks the picture to 1.5, so nothing stays pixel-exact.
+    QEXPECT_FAIL("Wayland scale 1.5", "Qt 6.4 has no fractional scales on Wayland", Abort);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));

@@ -9,9 +9,9 @@ XTestSender::~XTestSender()
     stop();
 }
 
-bool XTestSender::start(const QProcessEnvironment &environment, QString *error)
+bool XTestSender::start(const QProcessEnvironment &environment, QString *error, const QString &program)
 {
-    m_process.setProgram(QStringLiteral(BRIVANTO_XTESTSEND));
+    m_process.setProgram(program.isEmpty() ? QStringLiteral(BRIVANTO_XTESTSEND) : program);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     e2e::tieToTestProcess(m_process);
@@ -50,6 +50,14 @@ QColor XTestSender::pixel(QPoint at, QString *error)
         return {};
     }
     return QColor(channels[1].toInt(), channels[2].toInt(), channels[3].toInt());
+}
+
+bool XTestSender::query(const QString &command, QByteArray *answer, QString *error)
+{
+    if (!exchange({command}, answer, error))
+        return false;
+    *answer = answer->mid(3);
+    return true;
 }
 
 bool XTestSender::exchange(const QStringList &commands, QByteArray *lastAnswer, QString *error)

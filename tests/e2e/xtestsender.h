@@ -7,9 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-// Real X input at server speed, through the brivanto_xtestsend helper (see
-// xtestsend/main.cpp for its commands). When send() returns true the server
-// has turned every command into input events.
+// Real input at server speed, through the brivanto_xtestsend helper on X11
+// (see xtestsend/main.cpp for its commands) or brivanto_waylandsend on
+// Wayland, which speaks the same commands. When send() returns true the
+// server has turned every command into input events.
 class XTestSender
 {
 public:
@@ -18,13 +19,16 @@ public:
     XTestSender(const XTestSender &) = delete;
     XTestSender &operator=(const XTestSender &) = delete;
 
-    bool start(const QProcessEnvironment &environment, QString *error);
+    // The X11 helper unless `program` names another.
+    bool start(const QProcessEnvironment &environment, QString *error, const QString &program = {});
     void stop();
 
     bool send(const QStringList &commands, QString *error = nullptr);
     bool send(const QString &command, QString *error = nullptr) { return send(QStringList{command}, error); }
     // One pixel straight from the server: cheap enough to poll in a tight loop.
     QColor pixel(QPoint at, QString *error = nullptr);
+    // The answer of one command after its "ok", for commands that report.
+    bool query(const QString &command, QByteArray *answer, QString *error = nullptr);
 
 private:
     bool exchange(const QStringList &commands, QByteArray *lastAnswer, QString *error);

@@ -1,0 +1,117 @@
+#include "nativewayland.h"
+
+#include "xdg-activation-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace {
+
+QPlatformNativeInterface *native()
+{
+    return NativeWayland::isActive() ? QGuiApplication::platformNativeInterface() : nullptr;
+}
+
+struct TokenRequest
+{
+    xdg_activation_v1 *activation = nullptr;
+    QByteArray token;
+    bool done = false;
+};
+
+void announceGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
+{
+    if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
+        static_cast<TokenRequest *>(data)->activation =
+            static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+    }
+}
+
+void removeGlobal(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener = {announceGlobal, removeGlobal};
+
+void tokenDone(void *data, xdg_activation_token_v1 *, const char *token)
+{
+    auto *request = static_cast<TokenRequest *>(data);
+    request->token = token;
+    request->done = true;
+}
+
+const xdg_activation_token_v1_listener tokenListener = {tokenDone};
+
+} // namespace
+
+namespace NativeWayland {
+
+bool isActive()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool showFullScreenWhereTheCompositorWants(QWidget *window)
+{
+    QPlatformNativeInterface *interface = native();
+    if (!interface)
+        return false;
+    // Shown as a plain window first, so Qt names no output; the request below
+    // reaches the compositor before the first frame, so nothing is seen
+    // until the window is full screen.
+    window->show();
+    auto *toplevel =
+        static_cast<xdg_toplevel *>(interface->nativeResourceForWindow("xdg_toplevel", window->windowHandle()));
+    if (toplevel)
+        xdg_toplevel_set_fullscreen(toplevel, nullptr);
+    else
+        window->showFullScreen();
+    return true;
+}
+
+QByteArray activationToken(QWindow *window)
+{
+    QPlatformNativeInterface *interface = native();
+    if (!interface || !window)
+        return {};
+    auto *display = static_cast<wl_display *>(interface->nativeResourceForIntegration("wl_display"));
+    if (!display)
+        return {};
+    auto *surface = static_cast<wl_surface *>(interface->nativeResourceForWindow("surface", window));
+    auto *seat = static_cast<wl_seat *>(interface->nativeResourceForIntegration("wl_seat"));
+    const auto serial = uint32_t(reinterpret_cast<quintptr>(interface->nativeResourceForIntegration("serial")));
+
+    // A queue of its own, so waiting for the token dispatches none of Qt's events.
+    wl_event_queue *queue = wl_display_create_queue(display);
+    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
+    wl_registry *registry = wl_display_get_registry(wrapper);
+    TokenRequest request;
+    wl_registry_add_listener(registry, &registryListener, &request);
+    wl_display_roundtrip_queue(display, queue);
+    if (request.activation) {
+        xdg_activation_token_v1 *token = xdg_activation_v1_get_activation_token(request.activation);
+        xdg_activation_token_v1_add_listener(token, &tokenListener, &request);
+        // The input that asked for the page; compositors may refuse a token without it.
+        if (seat && serial)
+            xdg_activation_token_v1_set_serial(token, serial, seat);
+        if (surface)
+            xdg_activation_token_v1_set_surface(token, surface);
+        xdg_activation_token_v1_commit(token);
+        while (!request.done && wl_display_dispatch_queue(display, queue) >= 0) {
+        }
+        xdg_activation_token_v1_destroy(token);
+        xdg_activation_v1_destroy(request.activation);
+    }
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+    return request.token;
+}
+
+} // namespace NativeWayland

@@ -1,0 +1,10 @@
+#include "runtimefolder.h"
+
+namespace RuntimeFolder {
+
+// Only the freedesktop.org platforms have a runtime folder.
+void provideIfUnset()
+{
+}
+
+} // namespace RuntimeFolder

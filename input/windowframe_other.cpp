@@ -1,0 +1,12 @@
+#include "windowframe.h"
+
+#include <QWindow>
+
+namespace WindowFrame {
+
+QMargins margins(QWindow *window)
+{
+    return window->frameMargins();
+}
+
+} // namespace WindowFrame
