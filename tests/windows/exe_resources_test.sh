@@ -15,8 +15,10 @@ mkdir "$work/want" "$work/have"
 icotool -x -o "$work/want" "$ico"
 icotool -x -o "$work/have" "$work/exe.ico"
 diff <(icotool -l "$ico") <(icotool -l "$work/exe.ico") || fail "icon sizes differ"
+# icotool names the images after the .ico they came from: pair them by index.
 for image in "$work"/want/*; do
-    cmp -s "$image" "$work/have/${image##*/}" || fail "icon image ${image##*/} differs"
+    index=${image##*/}; index=${index#*_}
+    cmp -s "$image" "$work"/have/*_"$index" || fail "icon image $index differs"
 done
 
 # The version resource's strings, UTF-16 on disk.

@@ -263,6 +263,8 @@ void TestWine::installer()
     const QString shortcut = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"));
     QVERIFY2(shortcut.contains(QLatin1String("/Start Menu/Programs/")), qPrintable("Start-menu entry: " + shortcut));
     QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error), qPrintable(error));
+    // Wine's desktop process outlives the installer, and it has no X server.
+    m_prefix.endProcesses();
 
     {
         E2eSession session;
