@@ -17,6 +17,13 @@ CustomColorChooser::CustomColorChooser(QWidget *owner)
     keepSettingsOffDisk();
 }
 
+CustomColorChooser::~CustomColorChooser()
+{
+    // The dialog writes its slots as it goes: before the trail is put back.
+    delete m_dialog;
+    delete m_shield;
+}
+
 void CustomColorChooser::keepSettingsOffDisk()
 {
 #ifdef Q_OS_WIN

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingstrail.h"
+
 #include <QColor>
 #include <QColorDialog>
 #include <QObject>
@@ -20,6 +22,7 @@ class CustomColorChooser : public QObject
 
 public:
     explicit CustomColorChooser(QWidget *owner);
+    ~CustomColorChooser() override;
 
     // Runs the dialog modally and returns its colour afterwards, which on
     // cancel is still `current`.
@@ -52,9 +55,11 @@ private:
     void place();
     bool isShieldInput(QObject *watched, QEvent *event) const;
 
+    // First in, last out: it puts back what the dialog wrote when it went away.
+    SettingsTrail m_settingsTrail;
     QWidget *m_owner = nullptr;
     // Covers the owner under an embedded dialog and takes its input.
-    QWidget *m_shield = nullptr;
+    QPointer<QWidget> m_shield;
     QPointer<QColorDialog> m_dialog;
     bool m_embedded = false;
     bool m_awaitingFrame = false;

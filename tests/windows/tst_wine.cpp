@@ -9,8 +9,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <functional>
@@ -223,18 +225,47 @@ void TestWine::chooser_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("Escape cancels") << QStringLiteral("Escape") << E2eSession::CustomColor;
+    // Slots another Qt program keeps where the dialog would write its own.
+    QTest::addColumn<bool>("othersSlots");
     // The HTML field, a new colour, then Return for OK.
-    QTest::newRow("Return confirms") << QStringLiteral("alt+h ctrl+a numbersign 3 3 6 6 c c Return")
-                                     << QColor(0x33, 0x66, 0xcc);
+    const QString confirm = QStringLiteral("alt+h ctrl+a numbersign 3 3 6 6 c c Return");
+    QTest::newRow("Escape cancels") << QStringLiteral("Escape") << E2eSession::CustomColor << false;
+    QTest::newRow("Return confirms") << confirm << QColor(0x33, 0x66, 0xcc) << false;
+    // A cancel puts the slots back, which has the dialog write all sixteen.
+    QTest::newRow("Escape cancels beside another program's slots") << QStringLiteral("Escape") << E2eSession::CustomColor
+                                                                   << true;
 }
 
 void TestWine::chooser()
 {
     QFETCH(QString, keys);
     QFETCH(QColor, expected);
-    E2eSession session;
+    QFETCH(bool, othersSlots);
     QString error;
+    const QString othersKey = QStringLiteral("HKCU\\Software\\QtProject");
+    const auto removeOthers = qScopeGuard([&] {
+        QString ignored;
+        m_prefix.wine({QStringLiteral("reg"), QStringLiteral("delete"), othersKey, QStringLiteral("/f")}, &ignored);
+    });
+    const QString before = m_prefix.hostPath(QStringLiteral("C:\\slots-before.reg"));
+    const QString after = m_prefix.hostPath(QStringLiteral("C:\\slots-after.reg"));
+    if (othersSlots) {
+        QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("add"),
+                                othersKey + QStringLiteral("\\OrganizationDefaults\\Qt\\customColors"),
+                                QStringLiteral("/v"), QStringLiteral("0"), QStringLiteral("/t"),
+                                QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QStringLiteral("4278255360"),
+                                QStringLiteral("/f")},
+                               &error),
+                 qPrintable(error));
+        QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("export"), othersKey,
+                                QStringLiteral("C:\\slots-before.reg"), QStringLiteral("/y")},
+                               &error),
+                 qPrintable(error));
+        // Wine's desktop process, started without an X server, would outlive reg.
+        m_prefix.endProcesses();
+    }
+
+    E2eSession session;
     QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
 
@@ -251,6 +282,24 @@ void TestWine::chooser()
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
     wrong = session.waitFor(backgroundIs(Qt::black, layout), 0, 2);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The chooser's slots are kept nowhere, in the registry or in a file, and
+    // another program's are left as they were.
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+    const QString written = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("QtProject*"));
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    if (!othersSlots) {
+        QVERIFY(!m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), othersKey}, &error));
+        return;
+    }
+    QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("export"), othersKey,
+                            QStringLiteral("C:\\slots-after.reg"), QStringLiteral("/y")},
+                           &error),
+             qPrintable(error));
+    QFile beforeFile(before), afterFile(after);
+    QVERIFY(beforeFile.open(QIODevice::ReadOnly) && afterFile.open(QIODevice::ReadOnly));
+    QCOMPARE(afterFile.readAll(), beforeFile.readAll());
 }
 
 void TestWine::installer()

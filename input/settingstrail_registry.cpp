@@ -1,0 +1,54 @@
+#include "settingstrail.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace {
+
+// Where the dialog's QSettings(UserScope, "QtProject") keeps the slots, key by
+// key below the user's Software key.
+const QStringList SlotsKey = {QStringLiteral("QtProject"), QStringLiteral("OrganizationDefaults"),
+                              QStringLiteral("Qt"), QStringLiteral("customColors")};
+
+QString registryPath(qsizetype depth)
+{
+    return (QStringList{QStringLiteral("HKEY_CURRENT_USER\\Software")} + SlotsKey.mid(0, depth)).join(u'\\');
+}
+
+} // namespace
+
+struct SettingsTrail::Before
+{
+    // The first key of the path that did not exist, or -1 when all did.
+    qsizetype firstMissing = -1;
+    QVariantMap slotValues;
+};
+
+SettingsTrail::SettingsTrail()
+    : m_before(std::make_unique<Before>())
+{
+    for (qsizetype depth = 0; depth < SlotsKey.size(); ++depth) {
+        const QSettings parent(registryPath(depth), QSettings::NativeFormat);
+        if (!parent.childGroups().contains(SlotsKey[depth], Qt::CaseInsensitive)) {
+            m_before->firstMissing = depth;
+            return;
+        }
+    }
+    const QSettings stored(registryPath(SlotsKey.size()), QSettings::NativeFormat);
+    for (const QString &key : stored.childKeys())
+        m_before->slotValues.insert(key, stored.value(key));
+}
+
+SettingsTrail::~SettingsTrail()
+{
+    if (m_before->firstMissing >= 0) {
+        QSettings parent(registryPath(m_before->firstMissing), QSettings::NativeFormat);
+        parent.remove(SlotsKey[m_before->firstMissing]);
+        return;
+    }
+    QSettings stored(registryPath(SlotsKey.size()), QSettings::NativeFormat);
+    stored.remove(QString());
+    for (auto it = m_before->slotValues.cbegin(); it != m_before->slotValues.cend(); ++it)
+        stored.setValue(it.key(), it.value());
+}
