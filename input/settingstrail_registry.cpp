@@ -1,5 +1,6 @@
 #include "settingstrail.h"
 
+#include <QColorDialog>
 #include <QSettings>
 #include <QStringList>
 #include <QVariantMap>
@@ -16,6 +17,14 @@ QString registryPath(qsizetype depth)
     return (QStringList{QStringLiteral("HKEY_CURRENT_USER\\Software")} + SlotsKey.mid(0, depth)).join(u'\\');
 }
 
+// The dialog has read another program's slots from the registry by now; they
+// start white in every run, as where the settings are kept off the disk.
+void startWhite()
+{
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+}
+
 } // namespace
 
 struct SettingsTrail::Before
@@ -28,16 +37,17 @@ struct SettingsTrail::Before
 SettingsTrail::SettingsTrail()
     : m_before(std::make_unique<Before>())
 {
-    for (qsizetype depth = 0; depth < SlotsKey.size(); ++depth) {
+    for (qsizetype depth = 0; depth < SlotsKey.size() && m_before->firstMissing < 0; ++depth) {
         const QSettings parent(registryPath(depth), QSettings::NativeFormat);
-        if (!parent.childGroups().contains(SlotsKey[depth], Qt::CaseInsensitive)) {
+        if (!parent.childGroups().contains(SlotsKey[depth], Qt::CaseInsensitive))
             m_before->firstMissing = depth;
-            return;
-        }
     }
-    const QSettings stored(registryPath(SlotsKey.size()), QSettings::NativeFormat);
-    for (const QString &key : stored.childKeys())
-        m_before->slotValues.insert(key, stored.value(key));
+    if (m_before->firstMissing < 0) {
+        const QSettings stored(registryPath(SlotsKey.size()), QSettings::NativeFormat);
+        for (const QString &key : stored.childKeys())
+            m_before->slotValues.insert(key, stored.value(key));
+    }
+    startWhite();
 }
 
 SettingsTrail::~SettingsTrail()
