@@ -20,6 +20,11 @@ CustomColorChooser::CustomColorChooser(QWidget *owner)
 CustomColorChooser::~CustomColorChooser()
 {
     // The dialog writes its slots as it goes: before the trail is put back.
+    // Unwatched first: a half-destroyed dialog is no QColorDialog any more.
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
+    if (m_shield)
+        m_shield->removeEventFilter(this);
     delete m_dialog;
     delete m_shield;
 }
