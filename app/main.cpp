@@ -1,5 +1,6 @@
 #include "customcolorchooser.h"
 #include "launchfeedback.h"
+#include "nativewayland.h"
 #include "runtimefolder.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
@@ -56,5 +57,7 @@ int main(int argc, char *argv[])
     window.showOnWholeScreen();
     UndecoratedWayland::restoreEnvironment();
     launchFeedback.completeOnFirstFrame(&window);
-    return app.exec();
+    const int status = app.exec();
+    NativeWayland::exitWithoutTeardown(&window, status);
+    return status;
 }
