@@ -1,8 +1,10 @@
 #include "customcolorchooser.h"
 #include "launchfeedback.h"
+#include "nativewayland.h"
 #include "runtimefolder.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
+#include "undecoratedwayland.h"
 
 #include <QApplication>
 #include <QList>
@@ -34,6 +36,7 @@ int main(int argc, char *argv[])
     CustomColorChooser::keepSettingsOffDisk();
     RuntimeFolder::provideIfUnset();
     SessionBus::keepFromAutolaunching();
+    UndecoratedWayland::skipFrameProbe();
     // Ties the window to its desktop entry: on Wayland the entry's name is the
     // window's app_id; on X11 the WM_CLASS class is the entry's StartupWMClass,
     // whatever name the program file was started under.
@@ -52,6 +55,9 @@ int main(int argc, char *argv[])
 
     ScreenWindow window;
     window.showOnWholeScreen();
+    UndecoratedWayland::restoreEnvironment();
     launchFeedback.completeOnFirstFrame(&window);
-    return app.exec();
+    const int status = app.exec();
+    NativeWayland::exitWithoutTeardown(&window, status);
+    return status;
 }

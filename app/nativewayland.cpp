@@ -10,6 +10,8 @@
 
 #include <wayland-client.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -112,6 +114,19 @@ QByteArray activationToken(QWindow *window)
     wl_proxy_wrapper_destroy(wrapper);
     wl_event_queue_destroy(queue);
     return request.token;
+}
+
+void exitWithoutTeardown(QWidget *window, int status)
+{
+    QPlatformNativeInterface *interface = native();
+    if (!interface)
+        return;
+    auto *display = static_cast<wl_display *>(interface->nativeResourceForIntegration("wl_display"));
+    window->hide();
+    if (display)
+        wl_display_flush(display);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace NativeWayland

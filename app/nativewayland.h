@@ -23,4 +23,12 @@ bool showFullScreenWhereTheCompositorWants(QWidget *window);
 // take the focus from a full-screen window. Empty when none can be had.
 QByteArray activationToken(QWindow *window);
 
+// Ends the process once the event loop has returned: hides `window`, hands
+// everything still queued to the compositor and exits with `status` without
+// tearing down the toolkit's connection. Qt 6.4 can deadlock there: the
+// connection's destructor waits for its event thread, which waits inside
+// libwayland for a read that never comes, so the program would live on
+// with no window. Returns (and does nothing) when not on Wayland.
+void exitWithoutTeardown(QWidget *window, int status);
+
 } // namespace NativeWayland

@@ -18,4 +18,6 @@ QByteArray activationToken(QWindow *)
     return {};
 }
 
+void exitWithoutTeardown(QWidget *, int) {}
+
 } // namespace NativeWayland

@@ -3,10 +3,12 @@
 // key press until the whole screen shows the next colour, and what the
 // program costs in memory, disk and idle CPU.
 //
-//   bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw] [--area WxH+X+Y]
-//                PROGRAM [ARGS...]
+//   bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw]
+//                [--area WxH+X+Y | --wayland SENDER] PROGRAM [ARGS...]
 //
-// --area watches one monitor's part of the screen instead of all of it, and
+// On the X display in DISPLAY, or with --wayland on the wlroots compositor in
+// WAYLAND_DISPLAY, through SENDER (the end-to-end tests' brivanto_waylandsend).
+// --area watches one monitor's part of an X screen instead of all of it, and
 // puts the pointer there first, so that a program that opens on the monitor
 // under the pointer opens on that one.
 //
@@ -14,6 +16,8 @@
 // so that bench/run can pool several short runs.
 
 #include "programbench.h"
+#include "waylanddesktop.h"
+#include "xdesktop.h"
 
 #include <X11/Xlib.h>
 
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -42,6 +47,7 @@ struct Options
     std::string log;
     bool raw = false;
     ScreenProbe::Area area;
+    std::string waylandSender;
     std::vector<std::string> command;
 };
 
@@ -57,7 +63,7 @@ struct Summary
 {
     std::fprintf(stderr,
                  "usage: bench_driver [--starts N] [--presses N] [--idle SECONDS] [--log FILE] [--raw]"
-                 " [--area WxH+X+Y] PROGRAM [ARGS...]\n");
+                 " [--area WxH+X+Y | --wayland SENDER] PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -86,6 +92,8 @@ Options parseOptions(int argc, char *argv[])
             options.idleSeconds = std::max(0.0, std::atof(value));
         else if (name == "--log")
             options.log = value;
+        else if (name == "--wayland")
+            options.waylandSender = value;
         else if (name == "--area") {
             ScreenProbe::Area &area = options.area;
             if (std::sscanf(value, "%dx%d+%d+%d", &area.width, &area.height, &area.x, &area.y) != 4)
@@ -94,7 +102,7 @@ Options parseOptions(int argc, char *argv[])
         else
             usage();
     }
-    if (i >= argc)
+    if (i >= argc || (options.area.width > 0 && !options.waylandSender.empty()))
         usage();
     for (; i < argc; ++i)
         options.command.emplace_back(argv[i]);
@@ -180,22 +188,24 @@ int main(int argc, char *argv[])
     options.command[0] = resolved;
     std::free(resolved);
 
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "bench_driver: cannot open display\n");
-        return 1;
+    Display *display = nullptr;
+    if (options.waylandSender.empty()) {
+        display = XOpenDisplay(nullptr);
+        if (!display) {
+            std::fprintf(stderr, "bench_driver: cannot open display\n");
+            return 1;
+        }
+        XSetErrorHandler(xErrorHandler);
     }
-    XSetErrorHandler(xErrorHandler);
 
     int status = 0;
     try {
-        if (options.area.width > 0) {
-            const ScreenProbe::Area &area = options.area;
-            XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, area.x + area.width / 8,
-                         area.y + area.height / 8);
-            XSync(display, False);
-        }
-        ProgramBench bench(display, options.area, options.command, options.log);
+        std::unique_ptr<Desktop> desktop;
+        if (display)
+            desktop = std::make_unique<XDesktop>(display, options.area);
+        else
+            desktop = std::make_unique<WaylandDesktop>(options.waylandSender);
+        ProgramBench bench(*desktop, options.command, options.log);
         const char *name = std::strrchr(options.command[0].c_str(), '/') + 1;
         std::fprintf(stderr, "%s at %dx%d: %d starts, %d presses\n", name, bench.width(), bench.height(),
                      options.starts, options.presses);
@@ -216,6 +226,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_driver: %s\n", error.what());
         status = 1;
     }
-    XCloseDisplay(display);
+    if (display)
+        XCloseDisplay(display);
     return status;
 }

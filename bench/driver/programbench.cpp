@@ -2,8 +2,6 @@
 
 #include "clock.h"
 
-#include <X11/keysym.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -14,12 +12,10 @@
 
 namespace {
 
-using Rgb = ScreenProbe::Rgb;
+using Rgb = Desktop::Rgb;
 
 // What the program steps through on Right, starting from black.
 constexpr std::array<Rgb, 6> sequence{0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xCCCC00};
-// No test colour is grey, so a grey root means "nothing drawn yet".
-constexpr Rgb rootGrey = 0x808080;
 
 constexpr double startTimeout = 20;
 constexpr double switchTimeout = 3;
@@ -39,14 +35,16 @@ void sleepFor(double seconds)
 
 } // namespace
 
-ProgramBench::ProgramBench(Display *display, ScreenProbe::Area area, std::vector<std::string> command,
-                           std::string logPath)
-    : m_probe(display, area)
-    , m_keys(display)
+ProgramBench::ProgramBench(Desktop &desktop, std::vector<std::string> command, std::string logPath)
+    : m_desktop(desktop)
     , m_command(std::move(command))
     , m_logPath(std::move(logPath))
 {
-    m_probe.paintRoot(rootGrey);
+    // Otherwise "nothing drawn yet" could pass for a first frame.
+    for (Rgb color : sequence) {
+        if (color == m_desktop.emptyColor())
+            throw std::runtime_error("the empty screen shows a test colour, " + hex(color));
+    }
 }
 
 ChildProcess ProgramBench::newChild() const
@@ -56,7 +54,7 @@ ChildProcess ProgramBench::newChild() const
 
 double ProgramBench::launch(ChildProcess &child)
 {
-    waitFor(rootGrey, quitTimeout, nullptr, "the screen to clear before a start");
+    waitFor(m_desktop.emptyColor(), quitTimeout, nullptr, "the screen to clear before a start");
     const double execTime = child.start();
     waitFor(sequence[0], startTimeout, &child, "the first black frame");
     return monotonicSeconds() - execTime;
@@ -64,7 +62,7 @@ double ProgramBench::launch(ChildProcess &child)
 
 void ProgramBench::quit(ChildProcess &child)
 {
-    m_keys.tap(XK_Escape);
+    m_desktop.tap(Desktop::Key::Escape);
     if (!child.waitForExit(quitTimeout)) {
         child.kill();
         throw std::runtime_error("the program did not quit on Escape");
@@ -109,7 +107,7 @@ std::vector<double> ProgramBench::switches(ChildProcess &child, int presses)
     for (int i = 0; i < presses; ++i) {
         const Rgb expected = sequence[std::size_t(i + 1) % sequence.size()];
         const double pressed = monotonicSeconds();
-        m_keys.tap(XK_Right);
+        m_desktop.tap(Desktop::Key::Right);
         waitFor(expected, switchTimeout, &child, "press " + std::to_string(i + 1) + " to show " + hex(expected));
         latencies.push_back(monotonicSeconds() - pressed);
         sleepFor(pause(random));
@@ -117,12 +115,12 @@ std::vector<double> ProgramBench::switches(ChildProcess &child, int presses)
     return latencies;
 }
 
-// Polls without sleeping: a poll is one X round trip or a few, short next to
-// the times measured.
+// Polls without sleeping: a poll is a round trip or a few, short next to the
+// times measured.
 void ProgramBench::waitFor(Rgb color, double timeout, ChildProcess *child, const std::string &what)
 {
     const double deadline = monotonicSeconds() + timeout;
-    while (!m_probe.showsEverywhere(color)) {
+    while (!m_desktop.showsEverywhere(color)) {
         if (child && !child->running())
             throw std::runtime_error("the program exited while waiting for " + what);
         if (monotonicSeconds() > deadline)

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "childprocess.h"
-#include "keypresser.h"
-#include "screenprobe.h"
-
-#include <X11/Xlib.h>
+#include "desktop.h"
 
 #include <string>
 #include <vector>
 
-// Runs one program on the display and times it the way a user sees it:
+// Runs one program on the desktop and times it the way a user sees it:
 // through what the screen shows after launching it or pressing a key.
 class ProgramBench
 {
 public:
-    ProgramBench(Display *display, ScreenProbe::Area area, std::vector<std::string> command, std::string logPath);
+    ProgramBench(Desktop &desktop, std::vector<std::string> command, std::string logPath);
 
     // A fresh, not yet started run of the program.
     ChildProcess newChild() const;
@@ -31,14 +28,13 @@ public:
     // Seconds from each Right press until the next colour is everywhere.
     std::vector<double> switches(ChildProcess &child, int presses);
 
-    int width() const { return m_probe.width(); }
-    int height() const { return m_probe.height(); }
+    int width() const { return m_desktop.width(); }
+    int height() const { return m_desktop.height(); }
 
 private:
-    void waitFor(ScreenProbe::Rgb color, double timeout, ChildProcess *child, const std::string &what);
+    void waitFor(Desktop::Rgb color, double timeout, ChildProcess *child, const std::string &what);
 
-    ScreenProbe m_probe;
-    KeyPresser m_keys;
+    Desktop &m_desktop;
     std::vector<std::string> m_command;
     std::string m_logPath;
 };

@@ -140,14 +140,15 @@ QPoint E2eSession::backgroundSpot() const
 
 QString E2eSession::writeBrowserStandIn(QString *error) const
 {
-    // Records what brivanto asks to open instead of starting a browser, and
-    // the activation token it was handed, if any.
+    // Records what brivanto asks to open instead of starting a browser, the
+    // activation token it was handed, if any, and the last one's environment.
     const QDir home(homePath());
     const QString path = home.filePath(QStringLiteral("browser"));
     QFile script(path);
     const QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + home.filePath(QStringLiteral("opened-pages")).toLocal8Bit()
                             + "'\nprintf '%s\\n' \"${XDG_ACTIVATION_TOKEN:-none}\" >> '"
-                            + home.filePath(QStringLiteral("activation-tokens")).toLocal8Bit() + "'\n";
+                            + home.filePath(QStringLiteral("activation-tokens")).toLocal8Bit() + "'\nenv > '"
+                            + home.filePath(QStringLiteral("browser-environment")).toLocal8Bit() + "'\n";
     if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size()) {
         *error = QStringLiteral("cannot write %1").arg(path);
         return {};
@@ -164,6 +165,11 @@ QStringList E2eSession::openedPages() const
 QStringList E2eSession::activationTokens() const
 {
     return readLines(QDir(homePath()).filePath(QStringLiteral("activation-tokens")));
+}
+
+QStringList E2eSession::browserEnvironment() const
+{
+    return readLines(QDir(homePath()).filePath(QStringLiteral("browser-environment")));
 }
 
 bool E2eSession::key(const QString &keys, QString *error)

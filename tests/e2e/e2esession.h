@@ -125,6 +125,8 @@ public:
     // The XDG_ACTIVATION_TOKEN each of those programs was started with,
     // "none" where it had none.
     QStringList activationTokens() const;
+    // NAME=value lines, as the browser last started found them.
+    QStringList browserEnvironment() const;
     // The tail of brivanto's error output and how it ended, for failure messages.
     QString diagnostics();
 

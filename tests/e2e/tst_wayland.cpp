@@ -8,6 +8,7 @@
 #include "support.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,6 +60,7 @@ private slots:
     void chooserTakesTheKeyboard_data();
     void chooserTakesTheKeyboard();
     void browserGetsAnActivationToken();
+    void leavesOpenGlUnloaded();
     void coversTheFocusedOutput();
     void windowBelongsToEntry();
 };
@@ -118,6 +120,25 @@ void TestWayland::browserGetsAnActivationToken()
     for (const QString &token : tokens)
         QVERIFY2(token != QLatin1String("none") && !token.isEmpty(), qPrintable(tokens.join(u' ')));
     QVERIFY2(tokens.first() != tokens.last(), "a token serves one activation only");
+}
+
+void TestWayland::leavesOpenGlUnloaded()
+{
+    // The toolkit would load EGL and a GL driver, tens of megabytes, only to
+    // ask whether it could draw window frames; and the setting that stops it
+    // must not reach the programs brivanto starts.
+    E2eSession session(E2eSession::Platform::Wayland);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right F1"), &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(session.openedPages().size(), 1, e2e::scaled(5000));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(session.app().pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("_dri.so"), "a GL driver is loaded");
+    QTRY_VERIFY_WITH_TIMEOUT(!session.browserEnvironment().isEmpty(), e2e::scaled(5000));
+    for (const QString &line : session.browserEnvironment())
+        QVERIFY2(!line.startsWith(QLatin1String("QT_WAYLAND_DISABLE_WINDOWDECORATION=")), qPrintable(line));
 }
 
 void TestWayland::coversTheFocusedOutput()

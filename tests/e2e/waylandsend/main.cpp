@@ -17,6 +17,8 @@
 //   outputs                 answers "ok NAME X Y W H ..." (logical layout positions)
 //   shot NAME PATH          writes output NAME as raw 32-bit pixels to PATH;
 //                           answers "ok WIDTH HEIGHT STRIDE"
+//   pixels NAME X Y [X Y...] answers "ok RRGGBB..." for those pixels of output NAME
+//                           (X Y in its logical pixels), all from one frame
 //   sync                    round trip only
 // The compositor comes from WAYLAND_DISPLAY.
 
@@ -91,6 +93,8 @@ private:
     std::uint32_t keycodeFor(const std::string &name) const;
     bool setKeymap(std::string *why);
     std::string shot(const std::string &name, const std::string &path);
+    std::string pixels(const std::string &name, std::istream &points);
+    const Output *outputNamed(const std::string &name) const;
 
     wl_display *m_display = nullptr;
     wl_registry *m_registry = nullptr;
@@ -286,14 +290,19 @@ std::uint32_t Sender::keycodeFor(const std::string &name) const
     return 0;
 }
 
+const Output *Sender::outputNamed(const std::string &name) const
+{
+    for (const Output &output : m_outputs) {
+        if (output.name == name)
+            return &output;
+    }
+    return nullptr;
+}
+
 std::string Sender::shot(const std::string &name, const std::string &path)
 {
     sync();
-    const Output *found = nullptr;
-    for (const Output &output : m_outputs) {
-        if (output.name == name)
-            found = &output;
-    }
+    const Output *found = outputNamed(name);
     if (!found)
         return "error no output " + name;
     Capture capture;
@@ -333,6 +342,96 @@ std::string Sender::shot(const std::string &name, const std::string &path)
     munmap(pixels, size);
     close(fd);
     zwlr_screencopy_frame_v1_destroy(frame);
+    return answer;
+}
+
+// Each pixel is a capture of its own 1x1 region: all are asked for before
+// any is waited on, so the compositor copies them from the same frame, and
+// polling costs no full-screen copy however large the output.
+std::string Sender::pixels(const std::string &name, std::istream &points)
+{
+    const Output *found = outputNamed(name);
+    if (!found)
+        return "error no output " + name;
+    struct Pixel
+    {
+        Capture capture;
+        zwlr_screencopy_frame_v1 *frame = nullptr;
+        wl_buffer *buffer = nullptr;
+        std::size_t offset = 0;
+    };
+    std::list<Pixel> pixels;
+    int x = 0, y = 0;
+    while (points >> x >> y) {
+        Pixel &pixel = pixels.emplace_back();
+        pixel.frame = zwlr_screencopy_manager_v1_capture_output_region(m_screencopy, 0, found->output, x, y, 1, 1);
+        zwlr_screencopy_frame_v1_add_listener(pixel.frame, &frameListener, &pixel.capture);
+    }
+    if (pixels.empty())
+        return "error pixels needs NAME X Y...";
+    const auto allOffered = [&pixels] {
+        for (const Pixel &pixel : pixels) {
+            if (!pixel.capture.offered)
+                return false;
+        }
+        return true;
+    };
+    while (!allOffered() && wl_display_dispatch(m_display) >= 0) {
+    }
+    // One pool for all of them, one small buffer each.
+    std::size_t size = 0;
+    for (Pixel &pixel : pixels) {
+        pixel.offset = size;
+        size += std::size_t(pixel.capture.stride) * pixel.capture.height;
+    }
+    const int fd = memfd_create("brivanto-pixels", MFD_CLOEXEC);
+    void *memory = fd >= 0 && ftruncate(fd, off_t(size)) == 0
+        ? mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+        : MAP_FAILED;
+    bool copied = memory != MAP_FAILED;
+    wl_shm_pool *pool = copied ? wl_shm_create_pool(m_shm, fd, int32_t(size)) : nullptr;
+    for (Pixel &pixel : pixels) {
+        if (!pool)
+            break;
+        pixel.buffer = wl_shm_pool_create_buffer(pool, int32_t(pixel.offset), int32_t(pixel.capture.width),
+                                                 int32_t(pixel.capture.height), int32_t(pixel.capture.stride),
+                                                 pixel.capture.format);
+        zwlr_screencopy_frame_v1_copy(pixel.frame, pixel.buffer);
+    }
+    const auto allDone = [&pixels] {
+        for (const Pixel &pixel : pixels) {
+            if (!pixel.capture.done)
+                return false;
+        }
+        return true;
+    };
+    while (pool && !allDone() && wl_display_dispatch(m_display) >= 0) {
+    }
+    std::string answer = "ok";
+    for (Pixel &pixel : pixels) {
+        const std::uint32_t format = pixel.capture.format;
+        copied = copied && !pixel.capture.failed
+            && (format == WL_SHM_FORMAT_XRGB8888 || format == WL_SHM_FORMAT_ARGB8888);
+        if (copied) {
+            // A 32-bit word, blue in the lowest byte.
+            std::uint32_t word = 0;
+            std::memcpy(&word, static_cast<const char *>(memory) + pixel.offset, sizeof word);
+            char text[8];
+            std::snprintf(text, sizeof text, " %06x", unsigned(word & 0xFFFFFF));
+            answer += text;
+        }
+        if (pixel.buffer)
+            wl_buffer_destroy(pixel.buffer);
+        zwlr_screencopy_frame_v1_destroy(pixel.frame);
+    }
+    if (!copied)
+        answer = "error the compositor could not copy " + name;
+    if (pool)
+        wl_shm_pool_destroy(pool);
+    if (memory != MAP_FAILED)
+        munmap(memory, size);
+    if (fd >= 0)
+        close(fd);
     return answer;
 }
 
@@ -401,6 +500,11 @@ std::string Sender::run(const std::string &line)
         if (!(in >> name >> path))
             return "error shot needs NAME PATH";
         return shot(name, path);
+    } else if (command == "pixels") {
+        std::string name;
+        if (!(in >> name))
+            return "error pixels needs NAME X Y...";
+        return pixels(name, in);
     } else if (command != "sync") {
         return "error unknown command " + command;
     }
