@@ -27,6 +27,7 @@ CustomColorChooser::~CustomColorChooser()
         m_shield->removeEventFilter(this);
     delete m_dialog;
     delete m_shield;
+    m_settingsTrail.reset();
 }
 
 void CustomColorChooser::keepSettingsOffDisk()
@@ -53,6 +54,7 @@ QPoint CustomColorChooser::placement(const QRect &screen, const QSize &dialog)
 QColorDialog *CustomColorChooser::ensureDialog()
 {
     if (!m_dialog) {
+        m_settingsTrail = std::make_unique<SettingsTrail>();
         if (m_embedded) {
             m_shield = new QWidget(m_owner);
             m_shield->hide();

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <memory>
+
 
 class QRect;
 class QSize;
@@ -55,8 +57,9 @@ private:
     void place();
     bool isShieldInput(QObject *watched, QEvent *event) const;
 
-    // First in, last out: it puts back what the dialog wrote when it went away.
-    SettingsTrail m_settingsTrail;
+    // Made with the dialog, which is when the toolkit first touches its
+    // settings; put back after the dialog is gone.
+    std::unique_ptr<SettingsTrail> m_settingsTrail;
     QWidget *m_owner = nullptr;
     // Covers the owner under an embedded dialog and takes its input.
     QPointer<QWidget> m_shield;

@@ -10,7 +10,8 @@
 class SettingsTrail
 {
 public:
-    // Before any colour dialog exists.
+    // Before any colour dialog exists, and only when one is about to: on the
+    // registry even reading the dialog's settings creates their key.
     SettingsTrail();
     // After the last colour dialog is gone.
     ~SettingsTrail();

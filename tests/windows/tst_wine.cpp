@@ -249,6 +249,8 @@ void TestWine::chooser()
     });
     const QString before = m_prefix.hostPath(QStringLiteral("C:\\slots-before.reg"));
     const QString after = m_prefix.hostPath(QStringLiteral("C:\\slots-after.reg"));
+    // The runs before, which ended every way but this one, left nothing either.
+    QVERIFY(!m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), othersKey}, &error));
     if (othersSlots) {
         QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("add"),
                                 othersKey + QStringLiteral("\\OrganizationDefaults\\Qt\\customColors"),
@@ -261,9 +263,9 @@ void TestWine::chooser()
                                 QStringLiteral("C:\\slots-before.reg"), QStringLiteral("/y")},
                                &error),
                  qPrintable(error));
-        // Wine's desktop process, started without an X server, would outlive reg.
-        m_prefix.endProcesses();
     }
+    // Wine's desktop process, started without an X server, would outlive reg.
+    m_prefix.endProcesses();
 
     E2eSession session;
     QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
