@@ -51,4 +51,17 @@ inline Action clickSwatch(int position)
     };
 }
 
+// Does the step, with the pointer then moved off the panel if asked (so that
+// no tooltip covers the captions), and waits for its screen. Empty when the
+// screen got there; otherwise what went wrong, named after the step.
+inline QString play(E2eSession &session, const Step &step, bool thenOffPanel = false)
+{
+    QString error;
+    if (!step.act(session, &error)
+        || (thenOffPanel && !session.move(backgroundSpot(session.layout()), &error)))
+        return QStringLiteral("%1: %2").arg(QLatin1String(step.name), error);
+    const QString wrong = session.waitFor(step.expected, 0, 2);
+    return wrong.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong);
+}
+
 } // namespace e2e

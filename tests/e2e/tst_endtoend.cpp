@@ -208,9 +208,8 @@ void TestEndToEnd::keysAndBackgroundClicks()
         {"F1 shows nothing (Right after it)", pressKeys("F1 Right"), {0, true}},
     };
     for (const Step &step : steps) {
-        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
-        const QString wrong = session.waitFor(step.expected, 0, 2);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+        const QString wrong = play(session, step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     QVERIFY2(waitForPage(session, QStringLiteral("/brivanto/doc.html")),
              qPrintable(session.openedPages().join(u' ')));

@@ -163,9 +163,8 @@ void TestWine::keysAndBackgroundButtons()
         {"F1 shows nothing (Right after it)", pressKeys("F1 Right"), {5, true}},
     };
     for (const Step &step : steps) {
-        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
-        const QString wrong = session.waitFor(step.expected, 0, 2);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+        const QString wrong = play(session, step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
     // Wine's shell starts its browser on its own; give it time.
     QTRY_COMPARE_WITH_TIMEOUT(session.openedPages(),
@@ -190,10 +189,8 @@ void TestWine::panelClicksAndHover()
         {"Enter brings it back", pressKeys("Return"), {3, true}},
     };
     for (const Step &step : steps) {
-        QVERIFY2(step.act(session, &error), qPrintable(QStringLiteral("%1: %2").arg(step.name, error)));
-        QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
-        const QString wrong = session.waitFor(step.expected, 0, 2);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, wrong)));
+        const QString wrong = play(session, step, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     struct Hover
