@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -36,6 +37,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_panel(new ControlPanel(this))
     , m_chooser(new CustomColorChooser(this))
+    , m_settle(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivanto"));
@@ -44,6 +46,13 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     new HoverFollowsPointer(this);
+
+    // A window manager moving the window to another monitor can resize it
+    // before it moves it, and the step between lies mostly on the old
+    // monitor: asking for that one then would undo the move.
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(250);
+    connect(m_settle, &QTimer::timeout, this, &ScreenWindow::coverAgainIfOff);
 
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
@@ -115,10 +124,16 @@ void ScreenWindow::coverScreen()
 
 void ScreenWindow::keepCovering()
 {
+    if (isVisible())
+        m_settle->start();
+}
+
+void ScreenWindow::coverAgainIfOff()
+{
     // Moved or resized off its monitor's rectangle while staying on it (a
-    // window manager moving it on before it settles, a program without one):
-    // it asks for the whole monitor again, once. A window manager that puts
-    // it back to the same place has the last word.
+    // window manager that does not keep it full screen, a desktop without
+    // one): it asks for the whole monitor again, once. A window manager that
+    // puts it back to the same place has the last word.
     if (!isVisible() || !m_screen)
         return;
     const QRect now = geometry();
@@ -129,7 +144,7 @@ void ScreenWindow::keepCovering()
     if (now == m_leftGeometry)
         return;
     m_leftGeometry = now;
-    QMetaObject::invokeMethod(this, &ScreenWindow::coverScreen, Qt::QueuedConnection);
+    coverScreen();
 }
 
 void ScreenWindow::selectNextColor()

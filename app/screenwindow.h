@@ -9,6 +9,7 @@
 class ControlPanel;
 class CustomColorChooser;
 class QScreen;
+class QTimer;
 class QUrl;
 class ServerBackground;
 
@@ -54,6 +55,7 @@ private:
     void followScreen(QScreen *screen);
     void coverScreen();
     void keepCovering();
+    void coverAgainIfOff();
 
     brivanto::ColorSequence m_sequence;
     QColor m_color = Qt::black;
@@ -61,6 +63,8 @@ private:
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
     ServerBackground *m_serverBackground = nullptr;
+    // Waits for the window's place to settle before asking again.
+    QTimer *m_settle = nullptr;
     // A geometry other than the monitor's that the window was asked out of
     // once already.
     QRect m_leftGeometry;
