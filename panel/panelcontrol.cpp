@@ -1,5 +1,6 @@
 #include "panelcontrol.h"
 
+#include "tooltippassthrough.h"
 #include "tooltipstyle.h"
 
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ void PanelControl::setToolTipText(const QString &text)
     setToolTip(text);
     setToolTipDuration(ToolTipShownMs);
     setStyle(TooltipStyle::instance());
+    TooltipPassThrough::install();
     setAccessibleName(text);
 }
 

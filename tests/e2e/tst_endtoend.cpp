@@ -65,6 +65,8 @@ private slots:
     void hoverRing();
     void hoverWhileAButtonIsHeld_data();
     void hoverWhileAButtonIsHeld();
+    void hoverThroughATooltip_data();
+    void hoverThroughATooltip();
     void nothingWrittenWithoutRuntimeFolder();
     void chooserPlacement_data();
     void chooserPlacement();
@@ -358,6 +360,50 @@ void TestEndToEnd::hoverWhileAButtonIsHeld()
         },
         0, 2);
     session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestEndToEnd::hoverThroughATooltip_data()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X11") << false;
+    if (E2eSession::waylandBuilt())
+        QTest::newRow("Wayland") << true;
+}
+
+void TestEndToEnd::hoverThroughATooltip()
+{
+    // A tooltip lets the pointer through: a move onto it is a move over the
+    // panel under it, so the ring goes there and stays off once it has gone.
+    E2eSession session(platform());
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const int red = PanelLayout::CommandCount + 2;
+    const QPoint onRed = layout.swatch(2).bottomRight() - QPoint(8, 8);
+    // Grey between Red's frame and Green's, where the tooltip comes up.
+    const QRect underTip(onRed + QPoint(12, 18), QSize(10, 4));
+    QCOMPARE(session.grab().mostCommon(underTip), E2eSession::PanelGrey);
+
+    QVERIFY2(session.move(onRed, &error), qPrintable(error));
+    QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            if (session.hoveredFrames(shot) != QList<int>{red})
+                return QStringLiteral("rings on %1").arg(describeFrames(session.hoveredFrames(shot)));
+            return shot.mostCommon(underTip) == E2eSession::PanelGrey ? QStringLiteral("no tooltip") : QString();
+        },
+        0, 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY2(session.move(underTip.center(), &error), qPrintable(error));
+    wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            if (shot.mostCommon(underTip) != E2eSession::PanelGrey)
+                return QStringLiteral("the tooltip is still up");
+            const QList<int> rings = session.hoveredFrames(shot);
+            return rings.isEmpty() ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+        },
+        0, 2);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

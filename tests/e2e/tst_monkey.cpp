@@ -247,8 +247,13 @@ private:
     {
         if (to == m_pointer)
             return true;
-        m_pointer = to;
         const Hit hit = hitAt(to);
+        // The logo and the rings leave the frames as the moves before left
+        // them, and the toolkit drops a move when a later one is already
+        // waiting: the program catches up first.
+        if ((hit.target == Target::Logo || hit.target == Target::Ring) && !ringsAsModelled(error))
+            return false;
+        m_pointer = to;
         if (hit.target == Target::Swatch)
             m_model.hoveredFrame = PanelLayout::CommandCount + hit.index;
         else if (hit.target == Target::Command)
@@ -256,6 +261,20 @@ private:
         else if (hit.target != Target::Logo && hit.target != Target::Ring) // these leave the rings alone
             m_model.hoveredFrame = -1;
         return send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
+    }
+
+    bool ringsAsModelled(QString *error)
+    {
+        const QList<int> expected = m_model.hoveredFrame < 0 ? QList<int>() : QList<int>{m_model.hoveredFrame};
+        const QString wrong = m_session.waitFor(
+            [&](const Screenshot &shot) -> QString {
+                const QList<int> hovered = m_session.hoveredFrames(shot);
+                return hovered == expected ? QString() : QStringLiteral("the rings never settled before a move");
+            },
+            e2e::scaled(20000), 1);
+        if (!wrong.isEmpty())
+            *error = wrong;
+        return wrong.isEmpty();
     }
 
     // A point for a new press that no earlier press can pair with into a
