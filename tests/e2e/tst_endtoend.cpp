@@ -46,6 +46,13 @@ QString describeFrames(const QList<int> &frames)
     return QStringLiteral("[%1]").arg(names.join(QStringLiteral(", ")));
 }
 
+// Empty when exactly the `expected` frames show the hover ring.
+QString ringsOtherThan(const E2eSession &session, const Screenshot &shot, const QList<int> &expected)
+{
+    const QList<int> rings = session.hoveredFrames(shot);
+    return rings == expected ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -307,10 +314,8 @@ void TestEndToEnd::hoverRing()
         QVERIFY2(session.move(move.to, &error), qPrintable(error));
         const QString wrong = session.waitFor(
             [&](const Screenshot &shot) -> QString {
-                const QList<int> hovered = session.hoveredFrames(shot);
-                if (hovered != move.hovered)
-                    return QStringLiteral("rings on %1").arg(describeFrames(hovered));
-                return session.mismatch(shot, {0, true});
+                const QString rings = ringsOtherThan(session, shot, move.hovered);
+                return rings.isEmpty() ? session.mismatch(shot, {0, true}) : rings;
             },
             0, 2);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("pointer on %1: %2").arg(move.name, wrong)));
@@ -354,10 +359,7 @@ void TestEndToEnd::hoverWhileAButtonIsHeld()
     QVERIFY2(session.move(layout.frame(moveOver).center(), &error), qPrintable(error));
     QVERIFY2(session.move(layout.frame(moveOver).center() + QPoint(1, 1), &error), qPrintable(error));
     const QString wrong = session.waitFor(
-        [&](const Screenshot &shot) -> QString {
-            const QList<int> rings = session.hoveredFrames(shot);
-            return rings == hovered ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
-        },
+        [&](const Screenshot &shot) { return ringsOtherThan(session, shot, hovered); },
         0, 2);
     session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -388,8 +390,9 @@ void TestEndToEnd::hoverThroughATooltip()
     QVERIFY2(session.move(onRed, &error), qPrintable(error));
     QString wrong = session.waitFor(
         [&](const Screenshot &shot) -> QString {
-            if (session.hoveredFrames(shot) != QList<int>{red})
-                return QStringLiteral("rings on %1").arg(describeFrames(session.hoveredFrames(shot)));
+            const QString rings = ringsOtherThan(session, shot, {red});
+            if (!rings.isEmpty())
+                return rings;
             return shot.mostCommon(underTip) == E2eSession::PanelGrey ? QStringLiteral("no tooltip") : QString();
         },
         0, 1);
@@ -400,8 +403,7 @@ void TestEndToEnd::hoverThroughATooltip()
         [&](const Screenshot &shot) -> QString {
             if (shot.mostCommon(underTip) != E2eSession::PanelGrey)
                 return QStringLiteral("the tooltip is still up");
-            const QList<int> rings = session.hoveredFrames(shot);
-            return rings.isEmpty() ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+            return ringsOtherThan(session, shot, {});
         },
         0, 2);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -46,6 +46,9 @@ struct Model
     bool marked = false;
     int documentationPages = 0;
     int productPages = 0;
+
+    // The frames that show the hover ring.
+    QList<int> rings() const { return hoveredFrame < 0 ? QList<int>() : QList<int>{hoveredFrame}; }
 };
 
 const char *const boundKeys[] = {"Right", "Left", "Return", "KP_Enter", "F1"};
@@ -265,7 +268,7 @@ private:
 
     bool ringsAsModelled(QString *error)
     {
-        const QList<int> expected = m_model.hoveredFrame < 0 ? QList<int>() : QList<int>{m_model.hoveredFrame};
+        const QList<int> expected = m_model.rings();
         const QString wrong = m_session.waitFor(
             [&](const Screenshot &shot) -> QString {
                 const QList<int> hovered = m_session.hoveredFrames(shot);
@@ -435,7 +438,7 @@ void TestMonkey::randomUser()
                 if (!wrong.isEmpty() || !model.panelVisible)
                     return wrong;
                 const QList<int> hovered = session.hoveredFrames(shot);
-                const QList<int> expected = model.hoveredFrame < 0 ? QList<int>() : QList<int>{model.hoveredFrame};
+                const QList<int> expected = model.rings();
                 if (hovered.size() > 1)
                     return QStringLiteral("%1 frames show the hover ring").arg(hovered.size());
                 if (hovered != expected) {
