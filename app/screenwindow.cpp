@@ -10,11 +10,14 @@
 #include "webpages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QVersionNumber>
 #include <QWindow>
 
 using brivanto::ColorSequence;
@@ -66,6 +69,13 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     // A Wayland compositor neither places a dialog nor gives it the keyboard
     // over a full-screen window; inside the window both are the program's.
     m_chooser->setEmbedded(NativeWayland::isActive());
+
+    // Qt 6.11's Wayland backing store can hand out a buffer that still holds
+    // a frame from several colours ago, and paints only what changed into it:
+    // seen with 6.11.2 on sway 1.12, never with 6.4.2 or 6.8.2 (6.9 and 6.10
+    // not tried, so included).
+    m_repaintWhole = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                     && QLibraryInfo::version() >= QVersionNumber(6, 9);
 
     // The panel is the only part of this window that is painted on X11.
     m_serverBackground = ServerBackground::attachTo(this, m_color);
@@ -202,6 +212,14 @@ void ScreenWindow::terminate()
 {
     // Leaves the event loop once the current event is done; no close events.
     QCoreApplication::exit(0);
+}
+
+bool ScreenWindow::event(QEvent *event)
+{
+    // Marked before the toolkit paints what is due, so this frame covers all.
+    if (m_repaintWhole && event->type() == QEvent::UpdateRequest)
+        update();
+    return QWidget::event(event);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent *event)

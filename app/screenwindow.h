@@ -39,6 +39,7 @@ public slots:
     void terminate();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -68,4 +69,7 @@ private:
     // A geometry other than the monitor's that the window was asked out of
     // once already.
     QRect m_leftGeometry;
+    // Every frame painted whole, where the toolkit does not keep what an
+    // earlier frame drew.
+    bool m_repaintWhole = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -51,6 +52,34 @@ QString ringsOtherThan(const E2eSession &session, const Screenshot &shot, const 
 {
     const QList<int> rings = session.hoveredFrames(shot);
     return rings == expected ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
+}
+
+// Where a tooltip has come up between two pictures of the same area: the
+// bounds of the changed pixels of the most common new colour, when they fill
+// most of a box larger than a pointer's picture (which screen copies show too).
+QRect tooltipArea(const QImage &before, const QImage &after)
+{
+    QHash<QRgb, QRect> bounds;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb now = after.pixel(x, y);
+            if (before.pixel(x, y) != now) {
+                bounds[now] |= QRect(x, y, 1, 1);
+                ++counts[now];
+            }
+        }
+    }
+    QRgb fill = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            fill = it.key();
+        }
+    }
+    const QRect box = bounds.value(fill);
+    return most >= 400 && most * 10 >= box.width() * box.height() * 6 ? box : QRect();
 }
 
 } // namespace
@@ -383,9 +412,12 @@ void TestEndToEnd::hoverThroughATooltip()
     const PanelLayout &layout = session.layout();
     const int red = PanelLayout::CommandCount + 2;
     const QPoint onRed = layout.swatch(2).bottomRight() - QPoint(8, 8);
-    // Grey between Red's frame and Green's, where the tooltip comes up.
-    const QRect underTip(onRed + QPoint(12, 18), QSize(10, 4));
-    QCOMPARE(session.grab().mostCommon(underTip), E2eSession::PanelGrey);
+    // The tooltip comes up below the pointer, how far below depends on the
+    // toolkit and the cursor's size: found as what changed under Red's frame.
+    const QRect frame = layout.swatchFrame(2);
+    const QRect belowRed(frame.bottomLeft() + QPoint(0, 1), QSize(layout.swatchFrame(3).right() - frame.left(), 60));
+    const QImage before = session.grab().copy(belowRed);
+    QRect tip;
 
     QVERIFY2(session.move(onRed, &error), qPrintable(error));
     QString wrong = session.waitFor(
@@ -393,15 +425,19 @@ void TestEndToEnd::hoverThroughATooltip()
             const QString rings = ringsOtherThan(session, shot, {red});
             if (!rings.isEmpty())
                 return rings;
-            return shot.mostCommon(underTip) == E2eSession::PanelGrey ? QStringLiteral("no tooltip") : QString();
+            tip = tooltipArea(before, shot.copy(belowRed)).translated(belowRed.topLeft());
+            return tip.isEmpty() ? QStringLiteral("no tooltip") : QString();
         },
         0, 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    QVERIFY2(session.move(underTip.center(), &error), qPrintable(error));
+    // Just inside the tooltip's top edge, where the panel shows its grey.
+    const QPoint onTip(tip.center().x(), tip.top() + 3);
+    QCOMPARE(QColor(before.pixel(onTip - belowRed.topLeft())), E2eSession::PanelGrey);
+    QVERIFY2(session.move(onTip, &error), qPrintable(error));
     wrong = session.waitFor(
         [&](const Screenshot &shot) -> QString {
-            if (shot.mostCommon(underTip) != E2eSession::PanelGrey)
+            if (!tooltipArea(before, shot.copy(belowRed)).isEmpty())
                 return QStringLiteral("the tooltip is still up");
             return ringsOtherThan(session, shot, {});
         },
