@@ -36,10 +36,16 @@ def actions_of(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def role_of(node):
+    # The role's constant, not its display name, which AT-SPI has reworded
+    # ("push button" became "button").
+    return str(pyatspi.role.Role(int(node.getRole())))
+
+
 def walk(node, path, out):
     out.append({
         "path": " / ".join(path),
-        "role": node.getRoleName(),
+        "role": role_of(node),
         "name": node.name,
         "description": node.description,
         "actions": actions_of(node),
@@ -48,7 +54,7 @@ def walk(node, path, out):
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            walk(child, path + [child.name or "[%s]" % child.getRoleName()], out)
+            walk(child, path + [child.name or "[%s]" % role_of(child)], out)
 
 
 def find(app, path):

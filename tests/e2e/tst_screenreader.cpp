@@ -143,14 +143,14 @@ void TestScreenReader::whatAScreenReaderFinds_data()
     QTest::addColumn<QString>("actions");
 
     QTest::newRow("screen window") << "Brivanto"
-                                   << "frame" << QString() << QString();
+                                   << "ROLE_FRAME" << QString() << QString();
     QTest::newRow("panel") << "Brivanto / Control Panel"
-                           << "panel" << QString() << QString();
+                           << "ROLE_PANEL" << QString() << QString();
     QTest::newRow("instructions") << "Brivanto / Control Panel / selected color:"
-                                  << "label" << QString() << QString();
-    QTest::newRow("command strip") << commandStrip << "tool bar" << QString() << QString();
+                                  << "ROLE_LABEL" << QString() << QString();
+    QTest::newRow("command strip") << commandStrip << "ROLE_TOOL_BAR" << QString() << QString();
     QTest::newRow("logo") << commandStrip + " / Brivanto on the Web"
-                          << "link"
+                          << "ROLE_LINK"
                           << "Brivanto on the Web"
                           << "Press";
     const char *const commands[][2] = {
@@ -160,15 +160,15 @@ void TestScreenReader::whatAScreenReaderFinds_data()
         {"exit picture", "Escape Key - Exit The Program"},
     };
     for (const auto &[row, name] : commands)
-        QTest::newRow(row) << commandStrip + " / " + name << "push button" << name << "Press";
-    QTest::newRow("swatch row") << swatchRow << "panel" << QString() << QString();
+        QTest::newRow(row) << commandStrip + " / " + name << "ROLE_PUSH_BUTTON" << name << "Press";
+    QTest::newRow("swatch row") << swatchRow << "ROLE_PANEL" << QString() << QString();
     for (const QString &name : swatchNames.mid(0, 5)) {
         QTest::addRow("%s swatch", qPrintable(name))
-            << swatchRow + " / " + name << "radio button" << name + " Screen"
+            << swatchRow + " / " + name << "ROLE_RADIO_BUTTON" << name + " Screen"
             << "Press";
     }
     QTest::newRow("Custom swatch") << swatchRow + " / Custom"
-                                   << "radio button"
+                                   << "ROLE_RADIO_BUTTON"
                                    << "Custom Color Screen(double click to change color)"
                                    << "Press,Choose Color";
 }
