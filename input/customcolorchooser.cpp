@@ -80,6 +80,7 @@ bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
         // A window manager frames the dialog only once it is mapped, and the
         // frame is what is placed: so again once the manager has activated it.
         if (event->type() == QEvent::Show) {
+            m_shownSize = m_dialog->size();
             place();
             m_awaitingFrame = !m_embedded;
         } else if (event->type() == QEvent::WindowActivate && m_awaitingFrame) {
@@ -105,10 +106,10 @@ void CustomColorChooser::place()
     if (!screen || !window)
         return;
     const QMargins frame = WindowFrame::margins(window);
-    const QPoint frameTopLeft = placement(screen->geometry(), m_dialog->size().grownBy(frame));
+    const QPoint frameTopLeft = placement(screen->geometry(), m_shownSize.grownBy(frame));
     // The dialog's own area goes inside the frame; set on the widget, so that
     // showing the dialog does not put back an older position.
-    m_dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_dialog->size()));
+    m_dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_shownSize));
 }
 
 bool CustomColorChooser::isShieldInput(QObject *watched, QEvent *event) const

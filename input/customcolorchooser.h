@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 
@@ -66,4 +67,7 @@ private:
     QPointer<QColorDialog> m_dialog;
     bool m_embedded = false;
     bool m_awaitingFrame = false;
+    // The dialog's laid-out size when shown. Qt 6.8 shrinks a dialog for a
+    // moment to its unpolished 100x30 when it moves it to another monitor.
+    QSize m_shownSize;
 };
