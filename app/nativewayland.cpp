@@ -4,15 +4,23 @@
 #include "xdg-shell-client-protocol.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
+#endif
 
 #include <wayland-client.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <memory>
 
 namespace {
 
@@ -48,6 +56,47 @@ void tokenDone(void *data, xdg_activation_token_v1 *, const char *token)
 }
 
 const xdg_activation_token_v1_listener tokenListener = {tokenDone};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Pages waiting for the page before them to get its token.
+std::deque<std::function<void()>> waitingPages;
+bool pageAwaitingToken = false;
+
+// Longest wait for a token that may never come.
+constexpr int TokenPatienceMs = 3000;
+
+void openNextPage(QPointer<QWindow> window)
+{
+    if (waitingPages.empty() || !window) {
+        pageAwaitingToken = false;
+        waitingPages.clear();
+        return;
+    }
+    const std::function<void()> open = waitingPages.front();
+    waitingPages.pop_front();
+    auto *waylandWindow = dynamic_cast<QNativeInterface::Private::QWaylandWindow *>(window->handle());
+    if (!waylandWindow) {
+        open();
+        openNextPage(window);
+        return;
+    }
+    pageAwaitingToken = true;
+    // Connected before the toolkit asks, as a compositor without the
+    // activation protocol answers at once; queued, so the toolkit's own
+    // launch with this token comes first.
+    auto finished = std::make_shared<bool>(false);
+    const auto next = [window, finished] {
+        if (*finished)
+            return;
+        *finished = true;
+        openNextPage(window);
+    };
+    QObject::connect(waylandWindow, &QNativeInterface::Private::QWaylandWindow::xdgActivationTokenCreated,
+                     waylandWindow, next, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(TokenPatienceMs, waylandWindow, next);
+    open();
+}
+#endif
 
 } // namespace
 
@@ -114,6 +163,28 @@ QByteArray activationToken(QWindow *window)
     wl_proxy_wrapper_destroy(wrapper);
     wl_event_queue_destroy(queue);
     return request.token;
+}
+
+bool toolkitAsksForTokens()
+{
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && isActive();
+}
+
+void openInTurn(QWindow *window, const std::function<void()> &open)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (isActive() && window) {
+        // The toolkit asks on behalf of the window with the focus.
+        QWindow *focused = QGuiApplication::focusWindow();
+        waitingPages.push_back(open);
+        if (!pageAwaitingToken)
+            openNextPage(focused ? focused : window);
+        return;
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    open();
 }
 
 void exitWithoutTeardown(QWidget *window, int status)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class QWidget;
 class QWindow;
 
@@ -22,6 +24,17 @@ bool showFullScreenWhereTheCompositorWants(QWidget *window);
 // as desktop launchers pass in XDG_ACTIVATION_TOKEN, so that program may
 // take the focus from a full-screen window. Empty when none can be had.
 QByteArray activationToken(QWindow *window);
+
+// True where the toolkit asks the compositor for a token itself when it
+// opens a page (Qt 6.8 and later), so activationToken() is not needed there.
+bool toolkitAsksForTokens();
+
+// Runs `open`, which opens a page through the toolkit, once no page opened
+// before it still waits for its token. Qt 6.8 and later launch the browser
+// with the next token made for `window`: two pages asked for before the
+// first token arrives both get that one, and the compositor refuses the
+// second browser the focus. Runs `open` at once elsewhere.
+void openInTurn(QWindow *window, const std::function<void()> &open);
 
 // Ends the process once the event loop has returned: hides `window`, hands
 // everything still queued to the compositor and exits with `status` without

@@ -18,6 +18,16 @@ QByteArray activationToken(QWindow *)
     return {};
 }
 
+bool toolkitAsksForTokens()
+{
+    return false;
+}
+
+void openInTurn(QWindow *, const std::function<void()> &open)
+{
+    open();
+}
+
 void exitWithoutTeardown(QWidget *, int) {}
 
 } // namespace NativeWayland

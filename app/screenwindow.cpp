@@ -274,6 +274,10 @@ void ScreenWindow::run(Command command)
 void ScreenWindow::openPage(const QUrl &page)
 {
     // The browser may then take the focus from this full-screen window.
+    if (NativeWayland::toolkitAsksForTokens()) {
+        NativeWayland::openInTurn(windowHandle(), [page] { WebPages::open(page); });
+        return;
+    }
     const QByteArray token = NativeWayland::activationToken(windowHandle());
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token);

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -106,20 +107,22 @@ void TestWayland::browserGetsAnActivationToken()
 {
     // As a desktop launcher does: the opened program may take the focus
     // from the full-screen window only with a token from the compositor.
+    // Two pages asked for at once each get a token of their own.
     E2eSession session(E2eSession::Platform::Wayland);
     QString error;
     QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
-    QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("F1 F1"), &error), qPrintable(error));
     QVERIFY2(session.click(session.layout().logo().center(), 1, 1, &error), qPrintable(error));
     const QDeadlineTimer deadline(e2e::scaled(5000));
-    while (session.activationTokens().size() < 2 && !deadline.hasExpired())
+    while (session.activationTokens().size() < 3 && !deadline.hasExpired())
         QThread::msleep(50);
     const QStringList tokens = session.activationTokens();
-    QCOMPARE(session.openedPages().size(), 2);
-    QCOMPARE(tokens.size(), 2);
+    QCOMPARE(session.openedPages().size(), 3);
+    QCOMPARE(tokens.size(), 3);
     for (const QString &token : tokens)
         QVERIFY2(token != QLatin1String("none") && !token.isEmpty(), qPrintable(tokens.join(u' ')));
-    QVERIFY2(tokens.first() != tokens.last(), "a token serves one activation only");
+    QVERIFY2(QSet<QString>(tokens.cbegin(), tokens.cend()).size() == 3,
+             qPrintable(QStringLiteral("a token serves one activation only: %1").arg(tokens.join(u' '))));
 }
 
 void TestWayland::leavesOpenGlUnloaded()
@@ -202,15 +205,16 @@ void TestWayland::windowBelongsToEntry()
 
     // The launcher's token activates the window once it has a frame: before
     // that, a compositor may drop it and the launcher keeps its busy cursor.
+    // libwayland 1.22 writes objects as interface@id, 1.23 as interface#id.
     const QRegularExpression activation(
-        QStringLiteral("-> xdg_activation_v1@\\d+\\.activate\\(\"%1\", wl_surface@(\\d+)\\)").arg(token));
+        QStringLiteral("-> xdg_activation_v1[@#]\\d+\\.activate\\(\"%1\", wl_surface([@#]\\d+)\\)").arg(token));
     QRegularExpressionMatch activated;
     while (!(activated = activation.match(app.errorOutput())).hasMatch()) {
         QVERIFY2(!deadline.hasExpired(), "brivanto never activated its window with the launcher's token");
         QThread::msleep(100);
     }
     const QString log = app.errorOutput();
-    const qsizetype firstFrame = log.indexOf(QStringLiteral("-> wl_surface@%1.attach(wl_buffer").arg(activated.captured(1)));
+    const qsizetype firstFrame = log.indexOf(QStringLiteral("-> wl_surface%1.attach(wl_buffer").arg(activated.captured(1)));
     QVERIFY2(firstFrame >= 0 && firstFrame < activated.capturedStart(),
              "the token was spent before the window's first frame");
 }
