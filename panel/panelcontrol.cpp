@@ -3,7 +3,9 @@
 #include "tooltippassthrough.h"
 #include "tooltipstyle.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace {
 constexpr int ToolTipShownMs = 2500;
@@ -28,9 +30,25 @@ void PanelControl::setToolTipText(const QString &text)
 
 void PanelControl::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (isSecondPress(*event)) {
+        mouseDoubleClickEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_firstPressKept = true;
+    m_firstPressTime = event->timestamp();
+    m_firstPressPosition = event->globalPosition().toPoint();
+}
+
+bool PanelControl::isSecondPress(const QMouseEvent &event) const
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    return m_firstPressKept && event.timestamp() - m_firstPressTime < quint64(hints->mouseDoubleClickInterval())
+           && (event.globalPosition().toPoint() - m_firstPressPosition).manhattanLength()
+                  <= hints->mouseDoubleClickDistance();
 }
 
 void PanelControl::mouseReleaseEvent(QMouseEvent *event)
@@ -49,6 +67,7 @@ void PanelControl::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     // The release that follows belongs to the double click, not to a new click.
     m_pressed = false;
+    m_firstPressKept = false;
     emit doubleClicked();
 }
 

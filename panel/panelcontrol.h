@@ -27,5 +27,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    bool isSecondPress(const QMouseEvent &event) const;
+
     bool m_pressed = false;
+    // The first press of a possible double click. Qt 6.11 makes no double
+    // click of two clicks whose press and release share a timestamp, as
+    // remote-control and automation tools send them; the pair is told here.
+    bool m_firstPressKept = false;
+    quint64 m_firstPressTime = 0;
+    QPoint m_firstPressPosition;
 };

@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
@@ -54,6 +56,8 @@ private slots:
     void doubleClicks_data();
     void doubleClicks();
     void showHideDoubleClickFallsThroughToTheBackground();
+    void pairsOfPlainClicks_data();
+    void pairsOfPlainClicks();
     void otherButtonsOnThePanelDoNothing_data();
     void otherButtonsOnThePanelDoNothing();
     void hover_data();
@@ -306,6 +310,45 @@ void TestControlPanel::showHideDoubleClickFallsThroughToTheBackground()
     doubleClickOn(QStringLiteral("imgHide"));
     QVERIFY(!m_window->panel()->isVisible());
     QCOMPARE(m_window->backgroundColor(), custom);
+}
+
+void TestControlPanel::pairsOfPlainClicks_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("pages");
+
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // Some tools send press and release at one instant, and then the toolkit
+    // may make no double click of the pair: the control tells it itself.
+    QTest::newRow("at one instant, same spot") << 0 << QPoint(0, 0) << 1;
+    QTest::newRow("quick, a pixel apart") << 30 << QPoint(1, 0) << 1;
+    QTest::newRow("slower than a double click") << interval + 1 << QPoint(0, 0) << 2;
+    QTest::newRow("quick, but far apart") << 0 << QPoint(20, 0) << 2;
+}
+
+void TestControlPanel::pairsOfPlainClicks()
+{
+    QFETCH(int, gapMs);
+    QFETCH(QPoint, offset);
+    QFETCH(int, pages);
+
+    // Straight to the logo, as plain presses and releases.
+    UrlRecorder browser;
+    QWidget *logo = child(QStringLiteral("imgAbout"));
+    const QPoint first(10, 10);
+    const auto send = [logo](QEvent::Type type, QPoint at, quint64 time) {
+        QMouseEvent event(type, at, logo->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(logo, &event);
+    };
+    const quint64 start = 100000;
+    send(QEvent::MouseButtonPress, first, start);
+    send(QEvent::MouseButtonRelease, first, start);
+    send(QEvent::MouseButtonPress, first + offset, start + quint64(gapMs));
+    send(QEvent::MouseButtonRelease, first + offset, start + quint64(gapMs));
+    QCOMPARE(browser.opened.size(), pages);
 }
 
 void TestControlPanel::otherButtonsOnThePanelDoNothing_data()
