@@ -1,7 +1,6 @@
 #include "customcolorchooser.h"
 #include "launchfeedback.h"
 #include "nativewayland.h"
-#include "runtimefolder.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
 #include "undecoratedwayland.h"
@@ -34,7 +33,6 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 int main(int argc, char *argv[])
 {
     CustomColorChooser::keepSettingsOffDisk();
-    RuntimeFolder::provideIfUnset();
     SessionBus::keepFromAutolaunching();
     UndecoratedWayland::skipFrameProbe();
     // Ties the window to its desktop entry: on Wayland the entry's name is the

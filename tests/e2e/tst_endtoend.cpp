@@ -7,12 +7,16 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace e2e;
 
@@ -37,6 +41,18 @@ QString describeSwatches(const QList<int> &positions)
     for (int position : positions)
         names << PanelLayout::frameName(PanelLayout::CommandCount + position);
     return QStringLiteral("[%1]").arg(names.join(QStringLiteral(", ")));
+}
+
+// Every path below `folder`, relative to it.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
 }
 
 QString describeFrames(const QList<int> &frames)
@@ -103,6 +119,7 @@ private slots:
     void hoverWhileAButtonIsHeld();
     void hoverThroughATooltip_data();
     void hoverThroughATooltip();
+    void nothingWrittenWithoutRuntimeFolder_data();
     void nothingWrittenWithoutRuntimeFolder();
     void chooserPlacement_data();
     void chooserPlacement();
@@ -445,14 +462,37 @@ void TestEndToEnd::hoverThroughATooltip()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
+void TestEndToEnd::nothingWrittenWithoutRuntimeFolder_data()
+{
+    // Started after su or sudo, over ssh or from cron: no XDG_RUNTIME_DIR, and
+    // a home as each release makes them. On Wayland the socket is found by
+    // its full path, which needs no runtime folder either.
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<int>("homeMode");
+    for (const bool wayland : {false, true}) {
+        if (wayland && !E2eSession::waylandBuilt())
+            continue;
+        for (const int mode : {0700, 0750, 0755})
+            QTest::addRow("%s, home %o", wayland ? "Wayland" : "X11", mode) << wayland << mode;
+    }
+}
+
 void TestEndToEnd::nothingWrittenWithoutRuntimeFolder()
 {
-    // The toolkit asks for the runtime folder at start and when it opens a page.
+    // The toolkit may look into the runtime folder at start and when it opens a page.
+    QFETCH(int, homeMode);
     QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    E2eSession session;
-    session.unsetAppVariable(QStringLiteral("XDG_RUNTIME_DIR"));
+    QTemporaryDir home;
+    QVERIFY(temporary.isValid() && home.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(home.path()).constData(), mode_t(homeMode)), 0);
+    E2eSession session(platform());
+    // A home of its own and nothing else of the user's folders, as a new user has.
+    session.setAppVariable(QStringLiteral("HOME"), home.path());
+    for (const char *name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        session.unsetAppVariable(QLatin1String(name));
     session.setAppVariable(QStringLiteral("TMPDIR"), temporary.path());
+    // Without a UTF-8 locale newer toolkits say so on stderr.
+    session.setAppVariable(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QString error;
     QVERIFY2(session.start({}, &error), qPrintable(error));
     QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
@@ -461,7 +501,11 @@ void TestEndToEnd::nothingWrittenWithoutRuntimeFolder()
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "Escape did not end the program");
 
-    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(entriesBelow(temporary.path()).join(u' '), QString());
+    QCOMPARE(entriesBelow(home.path()).join(u' '), QString());
+    // Nor is a folder named for the browser to make its own files in.
+    QCOMPARE(session.browserEnvironment().filter(QRegularExpression(QStringLiteral("^XDG_RUNTIME_DIR="))).join(u' '),
+             QString());
     QCOMPARE(session.app().errorOutput(), QString());
 }
 
