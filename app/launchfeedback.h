@@ -9,7 +9,8 @@ class QWidget;
 // on screen. On X11 the toolkit does this itself when the window maps. On
 // Wayland it hands the launcher's activation token to the compositor as soon
 // as the window asks to be activated, before it has a frame, where
-// compositors may drop it; so the token is held back until then.
+// compositors may drop it; so the token is held back until then. Qt 6.4.2,
+// 6.8.2 and 6.11.2 all spend it before the first frame.
 class LaunchFeedback : public QObject
 {
     Q_OBJECT

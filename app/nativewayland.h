@@ -38,10 +38,12 @@ void openInTurn(QWindow *window, const std::function<void()> &open);
 
 // Ends the process once the event loop has returned: hides `window`, hands
 // everything still queued to the compositor and exits with `status` without
-// tearing down the toolkit's connection. Qt 6.4 can deadlock there: the
+// tearing down the toolkit's connection. Qt can deadlock there: the
 // connection's destructor waits for its event thread, which waits inside
 // libwayland for a read that never comes, so the program would live on
-// with no window. Returns (and does nothing) when not on Wayland.
+// with no window. Seen about once in 30 exits with Qt 6.4.2 and with 6.11.2
+// (none in 30 with 6.8.2, too few to call it mended), so done with every
+// version. Returns (and does nothing) when not on Wayland.
 void exitWithoutTeardown(QWidget *window, int status);
 
 } // namespace NativeWayland

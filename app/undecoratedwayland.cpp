@@ -1,6 +1,7 @@
 #include "undecoratedwayland.h"
 
 #include <QByteArray>
+#include <QVersionNumber>
 #include <QtGlobal>
 
 namespace {
@@ -14,7 +15,8 @@ namespace UndecoratedWayland {
 
 void skipFrameProbe()
 {
-    if (qEnvironmentVariableIsSet(switchVariable))
+    if (qEnvironmentVariableIsSet(switchVariable)
+        || QVersionNumber::fromString(QLatin1String(qVersion())) >= QVersionNumber(6, 8))
         return;
     qputenv(switchVariable, QByteArrayLiteral("1"));
     setHere = true;
