@@ -43,8 +43,11 @@ void CommandImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale)
+    if (toDevice.type() > QTransform::TxScale) {
+        // No whole device pixels to land on under a rotation: fill the box.
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) / devicePixelRatioF()), m_picture);
         return;
+    }
     // At a fractional scale the box's corner falls inside a device pixel, and
     // a picture placed there is resampled, losing columns. Placed on the
     // nearest whole device pixel it is copied as it is.
