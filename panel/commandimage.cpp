@@ -48,9 +48,9 @@ void CommandImage::paintEvent(QPaintEvent *)
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) / devicePixelRatioF()), m_picture);
         return;
     }
-    // At a fractional scale the box's corner falls inside a device pixel, and
-    // a picture placed there is resampled, losing columns. Placed on the
-    // nearest whole device pixel it is copied as it is.
+    // At a fractional scale the box's corner may fall inside a device pixel.
+    // Put on the nearest whole one here, the picture is copied as it is,
+    // whatever the painter would make of a fractional corner.
     const QPointF corner = toDevice.map(QPointF(0, 0));
     const QPointF shift(std::round(corner.x()) - corner.x(), std::round(corner.y()) - corner.y());
     const qreal sx = toDevice.m11();
