@@ -4,8 +4,9 @@
 
 #include <QImage>
 
-// A picture shown 1:1 in device pixels at the top-left of its box, so it stays
-// sharp at any scale factor; whatever the picture leaves uncovered shows the parent.
+// A picture shown one image pixel to one device pixel at the top-left of its
+// box, in the drawing made for the scale factor, so it stays sharp and whole
+// at any scale; whatever the picture leaves uncovered shows the parent.
 class CommandImage : public PanelControl
 {
     Q_OBJECT
@@ -15,14 +16,18 @@ public:
 
     CommandImage(const QString &resource, Box box, QWidget *parent = nullptr);
 
+    // The drawing shown at the current scale factor, in device pixels.
     QImage picture() const { return m_picture; }
-    // Keeps the picture at its pixel size for the current scale factor.
+    // Picks the drawing for the current scale factor.
     void updateScale();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_resource;
     QImage m_picture;
+    qreal m_drawnScale = 0;
     Box m_box = Box::SizedToPicture;
 };

@@ -1,5 +1,6 @@
-// Draws Brivanto's pictures: the key-cap hints shown on the control panel, the
-// logo and the application icon at every size the platforms ask for. Keeping
+// Draws Brivanto's pictures: the key-cap hints shown on the control panel and
+// the logo at every scale factor the panel picks from, and the application
+// icon at every size the platforms ask for. Keeping
 // them as code means they can be redrawn exactly instead of touched up by hand.
 //
 // Usage: drawartwork [resources-dir]   (default: the resources/ folder beside this file)
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
+#include <QtMath>
+
+#include "picturescale.h"
 
 #include <cstdio>
 #include <functional>
@@ -134,7 +138,25 @@ int centredBaseline(const QFont &font, int top, int height)
 }
 
 // ---------------------------------------------------------------------------
-// Key-cap hints
+// Key-cap hints and logo, at each scale factor the program picks from
+
+// Lengths of the 1x design on the grid of one scale factor. Every length is
+// rounded on its own, so at 1x the design's pixels come out unchanged.
+class Grid
+{
+public:
+    explicit Grid(qreal scale) : m_scale(scale) {}
+    qreal scale() const { return m_scale; }
+    int operator()(int designed) const { return qRound(designed * m_scale); }
+    // Strokes centre on a row or column only when they are odd.
+    int odd(int designed) const { return (*this)(designed) | 1; }
+    // Text no larger than the design scaled, so labels keep their margins.
+    int fontPixels(int designed) const { return qMax(designed, qFloor(designed * m_scale + 1e-9)); }
+    QSize operator()(const QSize &designed) const { return QSize((*this)(designed.width()), (*this)(designed.height())); }
+
+private:
+    qreal m_scale;
+};
 
 const QColor capFill(68, 68, 68);
 constexpr int labelGap = 4;            // black columns between the key cap and its label
@@ -146,41 +168,46 @@ constexpr int arrowHead = 6;    // head columns; heights 1, 3, 5, ... (45 degree
 constexpr int arrowShaft = 3;   // shaft thickness, odd so it centres on the tip row
 constexpr int arrowLength = 16;
 
-void drawArrowHead(QPainter &painter, int tipX, int tipY, int step)
+void drawArrowHead(QPainter &painter, const Grid &grid, int tipX, int tipY, int step)
 {
-    for (int i = 0; i < arrowHead; ++i)
+    for (int i = 0; i < grid(arrowHead); ++i)
         painter.fillRect(tipX + i * step, tipY - i, 1, 2 * i + 1, Qt::white);
 }
 
-void drawHorizontalArrow(QPainter &painter, const QRect &area, bool pointsRight)
+void drawHorizontalArrow(QPainter &painter, const Grid &grid, const QRect &area, bool pointsRight)
 {
-    const int left = area.left() + (area.width() - arrowLength) / 2;
-    const int right = left + arrowLength - 1;
+    const int length = grid(arrowLength);
+    const int head = grid(arrowHead);
+    const int shaft = grid.odd(arrowShaft);
+    const int left = area.left() + (area.width() - length) / 2;
+    const int right = left + length - 1;
     const int y = area.top() + area.height() / 2;
-    const int shaftLength = arrowLength - arrowHead;
+    const int shaftLength = length - head;
     if (pointsRight) {
-        drawArrowHead(painter, right, y, -1);
-        painter.fillRect(left, y - arrowShaft / 2, shaftLength, arrowShaft, Qt::white);
+        drawArrowHead(painter, grid, right, y, -1);
+        painter.fillRect(left, y - shaft / 2, shaftLength, shaft, Qt::white);
     } else {
-        drawArrowHead(painter, left, y, 1);
-        painter.fillRect(left + arrowHead, y - arrowShaft / 2, shaftLength, arrowShaft, Qt::white);
+        drawArrowHead(painter, grid, left, y, 1);
+        painter.fillRect(left + head, y - shaft / 2, shaftLength, shaft, Qt::white);
     }
 }
 
 // The Return key's bent arrow: down from the top right, then left to the head.
-void drawReturnArrow(QPainter &painter, const QRect &area)
+void drawReturnArrow(QPainter &painter, const Grid &grid, const QRect &area)
 {
-    constexpr int width = 16;
-    constexpr int rise = 7; // rows of the upright stroke above the shaft's centre row
-    constexpr int height = rise + arrowHead;
+    const int width = grid(16);
+    const int rise = grid(7); // rows of the upright stroke above the shaft's centre row
+    const int head = grid(arrowHead);
+    const int shaft = grid.odd(arrowShaft);
+    const int height = rise + head;
     const int left = area.left() + (area.width() - width) / 2;
     const int top = area.top() + (area.height() - height) / 2;
     const int shaftY = top + rise;
-    const int half = arrowShaft / 2;
+    const int half = shaft / 2;
 
-    drawArrowHead(painter, left, shaftY, 1);
-    painter.fillRect(left + arrowHead, shaftY - half, width - arrowHead, arrowShaft, Qt::white);
-    painter.fillRect(left + width - arrowShaft, top, arrowShaft, rise + half + 1, Qt::white);
+    drawArrowHead(painter, grid, left, shaftY, 1);
+    painter.fillRect(left + head, shaftY - half, width - head, shaft, Qt::white);
+    painter.fillRect(left + width - shaft, top, shaft, rise + half + 1, Qt::white);
 }
 
 void drawCentredText(QPainter &painter, const QRect &area, const QString &text)
@@ -195,13 +222,14 @@ struct KeyHint
     QString fileName;
     QSize size;
     int capWidth = 26;
-    std::function<void(QPainter &, const QRect &)> drawLegend;
+    std::function<void(QPainter &, const Grid &, const QRect &)> drawLegend;
     QString label;
 };
 
-QImage drawKeyHint(const KeyHint &hint, const QFont &font)
+QImage drawKeyHint(const KeyHint &hint, const Grid &grid, const QFont &font)
 {
-    QImage image(hint.size, QImage::Format_RGB32);
+    const QSize size = grid(hint.size);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
 
     QPainter painter(&image);
@@ -209,70 +237,69 @@ QImage drawKeyHint(const KeyHint &hint, const QFont &font)
     painter.setPen(Qt::white);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRect cap(1, 1, hint.capWidth, hint.size.height() - 2);
+    // The outline is as thick as the inset, so the cap's edges scale as one.
+    const int inset = grid(1);
+    const QRect cap(inset, inset, grid(hint.capWidth), size.height() - 2 * inset);
     painter.fillRect(cap, Qt::white);
-    const QRect capFace = cap.adjusted(1, 1, -1, -1);
+    const QRect capFace = cap.adjusted(inset, inset, -inset, -inset);
     painter.fillRect(capFace, capFill);
     painter.save();
-    hint.drawLegend(painter, capFace);
+    hint.drawLegend(painter, grid, capFace);
     painter.restore();
 
-    const int labelX = cap.right() + 1 + labelGap;
+    const int labelX = cap.right() + 1 + grid(labelGap);
     const int labelRight = labelX + inkBounds(font, hint.label).right();
-    if (labelRight >= hint.size.width() - minimumRightMargin)
-        fail(QStringLiteral("label \"%1\" is too wide for %2").arg(hint.label, hint.fileName));
-    painter.drawText(labelX, centredBaseline(font, 0, hint.size.height()), hint.label);
+    if (labelRight >= size.width() - minimumRightMargin)
+        fail(QStringLiteral("label \"%1\" is too wide for %2 at %3x").arg(hint.label, hint.fileName).arg(grid.scale()));
+    painter.drawText(labelX, centredBaseline(font, 0, size.height()), hint.label);
     return image;
 }
 
-void drawKeyHints()
+void drawKeyHints(const Grid &grid)
 {
-    const QFont labelFont = dejaVu(10, false);
-    const QFont legendFont = dejaVu(10, true);
+    const QFont labelFont = dejaVu(grid.fontPixels(10), false);
+    const QFont legendFont = dejaVu(grid.fontPixels(10), true);
     if (!fontIsInstalled(labelFont) || !fontIsInstalled(legendFont))
         return;
 
     const QList<KeyHint> hints = {
         { QStringLiteral("previous.png"), QSize(112, 27), 26,
-          [](QPainter &p, const QRect &face) { drawHorizontalArrow(p, face, false); },
+          [](QPainter &p, const Grid &g, const QRect &face) { drawHorizontalArrow(p, g, face, false); },
           QStringLiteral("Previous Color") },
         { QStringLiteral("next.png"), QSize(91, 27), 26,
-          [](QPainter &p, const QRect &face) { drawHorizontalArrow(p, face, true); },
+          [](QPainter &p, const Grid &g, const QRect &face) { drawHorizontalArrow(p, g, face, true); },
           QStringLiteral("Next Color") },
         { QStringLiteral("showhide.png"), QSize(149, 28), 26,
-          [](QPainter &p, const QRect &face) { drawReturnArrow(p, face); },
+          [](QPainter &p, const Grid &g, const QRect &face) { drawReturnArrow(p, g, face); },
           QStringLiteral("Show/Hide This Panel") },
         { QStringLiteral("exit.png"), QSize(58, 27), 31,
-          [&legendFont](QPainter &p, const QRect &face) {
+          [&legendFont](QPainter &p, const Grid &, const QRect &face) {
               p.setFont(legendFont);
               drawCentredText(p, face, QStringLiteral("Esc"));
           },
           QStringLiteral("Exit") },
     };
     for (const KeyHint &hint : hints)
-        writePng(hint.fileName, drawKeyHint(hint, labelFont));
+        writePng(PictureScale::fileName(hint.fileName, grid.scale()), drawKeyHint(hint, grid, labelFont));
 }
 
-// ---------------------------------------------------------------------------
-// Logo
-
-void drawLogo()
+void drawLogo(const Grid &grid)
 {
-    const QSize size(78, 32);
-    const int visibleWidth = 76; // the panel cuts off the two rightmost columns
-    const int sideMargin = 1;
+    const QSize size = grid(QSize(78, 32));
+    const int visibleWidth = grid(76); // the panel cuts off the two rightmost columns
+    const int sideMargin = grid(1);
     const QString name = QStringLiteral("Brivanto");
 
     // The largest bold size whose ink fits the visible width.
     QFont font;
-    for (int pixelSize = 30; pixelSize >= 8; --pixelSize) {
+    for (int pixelSize = grid(30); pixelSize >= 8; --pixelSize) {
         font = dejaVu(pixelSize, true);
         if (inkBounds(font, name).width() <= visibleWidth - 2 * sideMargin)
             break;
     }
     if (!fontIsInstalled(font))
         return;
-    report("logo font:", QStringLiteral("%1 Bold %2 px").arg(fontFamily).arg(font.pixelSize()));
+    report("logo font:", QStringLiteral("%1 Bold %2 px at %3x").arg(fontFamily).arg(font.pixelSize()).arg(grid.scale()));
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -286,7 +313,7 @@ void drawLogo()
     const int y = (size.height() - ink.height()) / 2 - ink.top();
     painter.drawText(x, y, name);
     painter.end();
-    writePng(QStringLiteral("logo.png"), image);
+    writePng(PictureScale::fileName(QStringLiteral("logo.png"), grid.scale()), image);
 }
 
 // ---------------------------------------------------------------------------
@@ -537,8 +564,10 @@ int main(int argc, char *argv[])
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ARTWORK_RESOURCES_DIR);
     report("writing into", QDir(outputDir).absolutePath());
 
-    drawKeyHints();
-    drawLogo();
+    for (const qreal scale : PictureScale::drawnScales()) {
+        drawKeyHints(Grid(scale));
+        drawLogo(Grid(scale));
+    }
     drawIcons();
     return allWritten ? 0 : 1;
 }

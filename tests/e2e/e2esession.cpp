@@ -288,7 +288,7 @@ QString E2eSession::picturesSharp()
     for (int command = 0; command < PanelLayout::CommandCount; ++command) {
         const auto c = PanelLayout::Command(command);
         const QPoint want = m_layout.pictureTopLeft(c);
-        if (!shot.find(PanelLayout::picture(c), QRect(want - slack, want + slack))) {
+        if (!shot.find(m_layout.picture(c), QRect(want - slack, want + slack))) {
             return QStringLiteral("%1 picture not found sharp near (%2,%3) at scale %4: %5")
                 .arg(PanelLayout::frameName(command))
                 .arg(want.x())
@@ -298,7 +298,7 @@ QString E2eSession::picturesSharp()
         }
     }
     // The logo's box crops it at the smallest scale.
-    const QImage logo = PanelLayout::logoPicture();
+    const QImage logo = m_layout.logoPicture();
     const QImage visibleLogo = logo.copy(0, 0, qMin(logo.width(), qFloor(76 * m_layout.scale())),
                                          qMin(logo.height(), qFloor(35 * m_layout.scale())));
     const QPoint logoAt = m_layout.logoTopLeft();

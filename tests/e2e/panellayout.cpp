@@ -16,14 +16,19 @@ constexpr QSize swatchFrameSize{74, 70};
 constexpr QRect swatchInFrame{2, 2, 70, 66};
 constexpr QPoint pictureInFrame{2, 2};
 
-const char *const pictureFiles[PanelLayout::CommandCount] = {"previous.png", "next.png", "showhide.png", "exit.png"};
+const char *const pictureNames[PanelLayout::CommandCount] = {"previous", "next", "showhide", "exit"};
 const char *const frameNames[PanelLayout::FrameCount] = {"Previous", "Next",  "Show/Hide", "Exit", "Black",
                                                          "White",    "Red",   "Green",     "Blue", "Custom"};
 
-QImage loadPicture(const char *file)
+// The drawing made for a scale factor: name.png at 1, name@1.5x.png at 1.5.
+QImage loadPicture(const char *name, qreal scale)
 {
-    return QImage(QStringLiteral(BRIVANTO_PICTURES "/%1").arg(QLatin1String(file)))
-        .convertToFormat(QImage::Format_RGB32);
+    const QString suffix = qFuzzyCompare(scale, 1.0) ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QString file = QStringLiteral(BRIVANTO_PICTURES "/%1%2.png").arg(QLatin1String(name), suffix);
+    const QImage picture(file);
+    if (picture.isNull())
+        qFatal("no picture %s", qPrintable(file));
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -189,14 +194,14 @@ QPoint PanelLayout::pointerRest() const
     return toDevice(panelOrigin() + QPointF(5, 45));
 }
 
-QImage PanelLayout::picture(Command command)
+QImage PanelLayout::picture(Command command) const
 {
-    return loadPicture(pictureFiles[command]);
+    return loadPicture(pictureNames[command], m_scale);
 }
 
-QImage PanelLayout::logoPicture()
+QImage PanelLayout::logoPicture() const
 {
-    return loadPicture("logo.png");
+    return loadPicture("logo", m_scale);
 }
 
 QPoint PanelLayout::pictureTopLeft(Command command) const

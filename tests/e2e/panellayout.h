@@ -58,9 +58,9 @@ public:
     // picture to cover, where a compositor draws it into its screen copies.
     QPoint pointerRest() const;
 
-    // The command's picture as drawn: one image pixel per device pixel.
-    static QImage picture(Command command);
-    static QImage logoPicture();
+    // The command's picture as drawn for this scale: one image pixel per device pixel.
+    QImage picture(Command command) const;
+    QImage logoPicture() const;
     // The device pixel where a picture's top-left corner belongs.
     QPoint pictureTopLeft(Command command) const;
     QPoint logoTopLeft() const;

@@ -188,14 +188,14 @@ void TestEndToEnd::startPicture()
     for (int command = 0; command < PanelLayout::CommandCount; ++command) {
         const auto c = PanelLayout::Command(command);
         const QPoint want = layout.pictureTopLeft(c);
-        const auto found = shot.find(PanelLayout::picture(c), QRect(want, QSize(1, 1)));
+        const auto found = shot.find(layout.picture(c), QRect(want, QSize(1, 1)));
         QVERIFY2(found, qPrintable(QStringLiteral("%1 picture not at (%2,%3): %4")
                                        .arg(PanelLayout::frameName(command))
                                        .arg(want.x())
                                        .arg(want.y())
                                        .arg(session.save(shot, QStringLiteral("pictures")))));
     }
-    const QImage logo = PanelLayout::logoPicture().copy(QRect(QPoint(0, 0), layout.logo().size()));
+    const QImage logo = layout.logoPicture().copy(QRect(QPoint(0, 0), layout.logo().size()));
     QVERIFY2(shot.find(logo, QRect(layout.logoTopLeft(), QSize(1, 1))), "logo not in its place");
 
     QVERIFY(session.hoveredFrames(shot).isEmpty());

@@ -5,7 +5,9 @@
 #include "e2esession.h"
 #include "support.h"
 
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 
 namespace {
 
@@ -119,9 +121,9 @@ void TestScreens::scaleFactors_data()
         QTest::addRow("%d dpi", dpi) << dpi << false << false;
         QTest::addRow("%d dpi openbox", dpi) << dpi << true << false;
     }
-    // Output scales 1.5 and 2 on a headless sway.
+    // Output scales 1.25, 1.5 and 2 on a headless sway.
     if (E2eSession::waylandBuilt()) {
-        for (const int dpi : {144, 192})
+        for (const int dpi : {120, 144, 192})
             QTest::addRow("Wayland scale %g", dpi / 96.0) << dpi << false << true;
     }
 }
@@ -161,16 +163,22 @@ void TestScreens::scaleFactors()
         }
     }
 
-    // The pictures are drawn one image pixel to one screen pixel at every
-    // scale: found exactly, key caps' white outline and grey fill included.
+    // The pictures take the panel's scale, each drawn for it and shown one
+    // image pixel to one screen pixel: found exactly, key caps' white outline
+    // and grey fill and every column of the captions included.
+    const PanelLayout designed(layout.screen());
     for (int command = 0; command < PanelLayout::CommandCount; ++command) {
-        const QImage picture = PanelLayout::picture(PanelLayout::Command(command));
+        const auto c = PanelLayout::Command(command);
+        const QImage picture = layout.picture(c);
+        QCOMPARE(picture.size(), designed.picture(c).size() * layout.scale());
         QVERIFY(containsColor(picture, Qt::white) && containsColor(picture, QColor(68, 68, 68)));
     }
+    QCOMPARE(layout.logoPicture().size(), designed.logoPicture().size() * layout.scale());
     wrong = session.picturesSharp();
-    // Qt 6.4 knows only whole Wayland scales: it draws at 2 and the
-    // compositor shrinks the picture to 1.5, so nothing stays pixel-exact.
-    QEXPECT_FAIL("Wayland scale 1.5", "Qt 6.4 has no fractional scales on Wayland", Abort);
+    // Before 6.5 Qt knows only whole Wayland scales: it draws at 2 and the
+    // compositor shrinks the window to 1.25 or 1.5, so nothing stays pixel-exact.
+    if (wayland && dpi % 96 != 0 && QLibraryInfo::version() < QVersionNumber(6, 5))
+        QEXPECT_FAIL("", "Qt before 6.5 has no fractional scales on Wayland", Abort);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));

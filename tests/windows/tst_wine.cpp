@@ -138,7 +138,7 @@ void TestWine::startPicture()
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     for (int command = 0; command < PanelLayout::CommandCount; ++command) {
         const auto c = PanelLayout::Command(command);
-        QVERIFY2(shot.find(PanelLayout::picture(c), QRect(session.layout().pictureTopLeft(c), QSize(1, 1))),
+        QVERIFY2(shot.find(session.layout().picture(c), QRect(session.layout().pictureTopLeft(c), QSize(1, 1))),
                  qPrintable(PanelLayout::frameName(command) + QStringLiteral(" picture is not in its place")));
     }
     QVERIFY(session.hoveredFrames(shot).isEmpty());
