@@ -217,7 +217,7 @@ void ScreenWindow::terminate()
 bool ScreenWindow::event(QEvent *event)
 {
     // Marked before the toolkit paints what is due, so this frame covers all.
-    if (m_repaintWhole && event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest && m_repaintWhole)
         update();
     return QWidget::event(event);
 }

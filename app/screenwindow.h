@@ -60,6 +60,9 @@ private:
 
     brivanto::ColorSequence m_sequence;
     QColor m_color = Qt::black;
+    // Every frame painted whole, where the toolkit does not keep what an
+    // earlier frame drew. Before the panel: adding it sends this window events.
+    bool m_repaintWhole = false;
     ControlPanel *m_panel = nullptr;
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
@@ -69,7 +72,4 @@ private:
     // A geometry other than the monitor's that the window was asked out of
     // once already.
     QRect m_leftGeometry;
-    // Every frame painted whole, where the toolkit does not keep what an
-    // earlier frame drew.
-    bool m_repaintWhole = false;
 };
