@@ -5,11 +5,42 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 
 namespace {
+
 constexpr int ToolTipShownMs = 2500;
+
+// Counts the presses that reach the application's windows, once each,
+// whichever widget then takes them.
+class PressCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    static quint64 count;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched->isWindowType()
+            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+            ++count;
+        return false;
+    }
+};
+
+quint64 PressCounter::count = 0;
+
+void countPresses()
+{
+    static QPointer<PressCounter> counter;
+    if (counter || !qApp)
+        return;
+    counter = new PressCounter(qApp);
+    qApp->installEventFilter(counter);
 }
+
+} // namespace
 
 PanelControl::PanelControl(QWidget *parent)
     : QWidget(parent)
@@ -17,6 +48,7 @@ PanelControl::PanelControl(QWidget *parent)
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_NoMousePropagation);
+    countPresses();
 }
 
 void PanelControl::setToolTipText(const QString &text)
@@ -41,12 +73,14 @@ void PanelControl::mousePressEvent(QMouseEvent *event)
     m_firstPressKept = true;
     m_firstPressTime = event->timestamp();
     m_firstPressPosition = event->globalPosition().toPoint();
+    m_firstPressNumber = PressCounter::count;
 }
 
 bool PanelControl::isSecondPress(const QMouseEvent &event) const
 {
     const QStyleHints *hints = QGuiApplication::styleHints();
-    return m_firstPressKept && event.timestamp() - m_firstPressTime < quint64(hints->mouseDoubleClickInterval())
+    return m_firstPressKept && PressCounter::count == m_firstPressNumber + 1
+           && event.timestamp() - m_firstPressTime < quint64(hints->mouseDoubleClickInterval())
            && (event.globalPosition().toPoint() - m_firstPressPosition).manhattanLength()
                   <= hints->mouseDoubleClickDistance();
 }

@@ -36,4 +36,7 @@ private:
     bool m_firstPressKept = false;
     quint64 m_firstPressTime = 0;
     QPoint m_firstPressPosition;
+    // Which press of the application's that was, counted at its windows:
+    // a press anywhere in between (another button, another place) ends the pair.
+    quint64 m_firstPressNumber = 0;
 };

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255),
@@ -316,38 +317,42 @@ void TestControlPanel::pairsOfPlainClicks_data()
 {
     QTest::addColumn<int>("gapMs");
     QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("rightClickBetween");
     QTest::addColumn<int>("pages");
 
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    // Some tools send press and release at one instant, and then the toolkit
-    // may make no double click of the pair: the control tells it itself.
-    QTest::newRow("at one instant, same spot") << 0 << QPoint(0, 0) << 1;
-    QTest::newRow("quick, a pixel apart") << 30 << QPoint(1, 0) << 1;
-    QTest::newRow("slower than a double click") << interval + 1 << QPoint(0, 0) << 2;
-    QTest::newRow("quick, but far apart") << 0 << QPoint(20, 0) << 2;
+    // Some tools send press and release at one instant, and Qt 6.11 makes no
+    // double click of such a pair: the control tells it itself.
+    QTest::newRow("at one instant, same spot") << 0 << QPoint(0, 0) << false << 1;
+    QTest::newRow("quick, a pixel apart") << 30 << QPoint(1, 0) << false << 1;
+    QTest::newRow("slower than a double click") << interval + 1 << QPoint(0, 0) << false << 2;
+    QTest::newRow("quick, but far apart") << 0 << QPoint(20, 0) << false << 2;
+    QTest::newRow("another press between") << 20 << QPoint(0, 0) << true << 2;
 }
 
 void TestControlPanel::pairsOfPlainClicks()
 {
     QFETCH(int, gapMs);
     QFETCH(QPoint, offset);
+    QFETCH(bool, rightClickBetween);
     QFETCH(int, pages);
 
-    // Straight to the logo, as plain presses and releases.
+    // Through the window system with the times given, as a tool sends them.
     UrlRecorder browser;
-    QWidget *logo = child(QStringLiteral("imgAbout"));
-    const QPoint first(10, 10);
-    const auto send = [logo](QEvent::Type type, QPoint at, quint64 time) {
-        QMouseEvent event(type, at, logo->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        event.setTimestamp(time);
-        QApplication::sendEvent(logo, &event);
+    QWindow *window = m_window->windowHandle();
+    const auto click = [window](QPoint at, Qt::MouseButton button, ulong time) {
+        const QPointF global = window->mapToGlobal(at);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, time, at, global, button, button, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, time, at, global, Qt::NoButton, button, QEvent::MouseButtonRelease);
     };
-    const quint64 start = 100000;
-    send(QEvent::MouseButtonPress, first, start);
-    send(QEvent::MouseButtonRelease, first, start);
-    send(QEvent::MouseButtonPress, first + offset, start + quint64(gapMs));
-    send(QEvent::MouseButtonRelease, first + offset, start + quint64(gapMs));
+    const QPoint logo = onScreen(QStringLiteral("imgAbout"));
+    const ulong start = 10000000;
+    click(logo, Qt::LeftButton, start);
+    if (rightClickBetween)
+        click(onScreen(QStringLiteral("pMain"), {4, 4}), Qt::RightButton, start + 1);
+    click(logo + offset, Qt::LeftButton, start + ulong(gapMs));
     QCOMPARE(browser.opened.size(), pages);
 }
 
