@@ -1,6 +1,7 @@
 #include "undecoratedwayland.h"
 
 #include <QByteArray>
+#include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QtGlobal>
 
@@ -16,7 +17,7 @@ namespace UndecoratedWayland {
 void skipFrameProbe()
 {
     if (qEnvironmentVariableIsSet(switchVariable)
-        || QVersionNumber::fromString(QLatin1String(qVersion())) >= QVersionNumber(6, 8))
+        || QLibraryInfo::version() >= QVersionNumber(6, 8))
         return;
     qputenv(switchVariable, QByteArrayLiteral("1"));
     setHere = true;
