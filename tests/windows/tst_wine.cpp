@@ -76,6 +76,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void startPicture();
+    void scaleFactors_data();
+    void scaleFactors();
     void keysAndBackgroundButtons();
     void panelClicksAndHover();
     void chooser_data();
@@ -83,7 +85,7 @@ private slots:
     void installer();
 
 private:
-    bool start(E2eSession &session, const QString &exe, QString *error);
+    bool start(E2eSession &session, const QString &exe, QString *error, int dpi = 0);
     bool waitForExitCodeZero(E2eSession &session, QString *error);
 
     WinePrefix m_prefix;
@@ -103,13 +105,16 @@ void TestWine::cleanup()
     m_prefix.endProcesses();
 }
 
-bool TestWine::start(E2eSession &session, const QString &exe, QString *error)
+bool TestWine::start(E2eSession &session, const QString &exe, QString *error, int dpi)
 {
     session.app().setCommand(QStringLiteral("wine"), {exe});
     for (const auto &[name, value] : m_prefix.variables())
         session.setAppVariable(name, value);
     session.setAppVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
-    return session.start({Screen}, error);
+    TestDesktop::Options options;
+    options.screen = Screen;
+    options.dpi = dpi;
+    return session.start(options, error);
 }
 
 bool TestWine::waitForExitCodeZero(E2eSession &session, QString *error)
@@ -142,6 +147,48 @@ void TestWine::startPicture()
                  qPrintable(PanelLayout::frameName(command) + QStringLiteral(" picture is not in its place")));
     }
     QVERIFY(session.hoveredFrames(shot).isEmpty());
+}
+
+void TestWine::scaleFactors_data()
+{
+    QTest::addColumn<int>("dpi");
+    // Windows' display scale 125 %, 150 % and 200 %.
+    for (const int dpi : {120, 144, 192})
+        QTest::addRow("%d dpi", dpi) << dpi;
+}
+
+void TestWine::scaleFactors()
+{
+    QFETCH(int, dpi);
+    QString error;
+    // Windows keeps the display scale as the user's LogPixels; Wine takes
+    // it from there alone (the Xft.dpi the fixture also writes is X11's).
+    const QStringList setting = {QStringLiteral("reg"), QStringLiteral("add"),
+                                 QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                                 QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                                 QStringLiteral("/f"), QStringLiteral("/d")};
+    QVERIFY2(m_prefix.wine(setting + QStringList{QString::number(dpi)}, &error), qPrintable(error));
+    const auto reset = qScopeGuard([&] {
+        QString ignored;
+        m_prefix.endProcesses();
+        m_prefix.wine(setting + QStringList{QStringLiteral("96")}, &ignored);
+        m_prefix.endProcesses();
+    });
+    // Wine's desktop process, started without an X server, would outlive reg.
+    m_prefix.endProcesses();
+
+    E2eSession session;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error, dpi), qPrintable(error));
+    QString wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.move(backgroundSpot(session.layout()), &error), qPrintable(error));
+    // Each picture drawn for the scale and shown one image pixel to one
+    // screen pixel, every column of the captions included.
+    wrong = session.picturesSharp();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    session.save(session.grab(), QStringLiteral("pictures"));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
 }
 
 void TestWine::keysAndBackgroundButtons()
