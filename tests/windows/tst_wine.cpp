@@ -168,11 +168,11 @@ void TestWine::scaleFactors()
                                  QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
                                  QStringLiteral("/f"), QStringLiteral("/d")};
     QVERIFY2(m_prefix.wine(setting + QStringList{QString::number(dpi)}, &error), qPrintable(error));
+    // cleanup() then ends the processes this leaves.
     const auto reset = qScopeGuard([&] {
         QString ignored;
         m_prefix.endProcesses();
         m_prefix.wine(setting + QStringList{QStringLiteral("96")}, &ignored);
-        m_prefix.endProcesses();
     });
     // Wine's desktop process, started without an X server, would outlive reg.
     m_prefix.endProcesses();
