@@ -112,9 +112,35 @@ bool showFullScreenWhereTheCompositorWants(QWidget *window)
     QPlatformNativeInterface *interface = native();
     if (!interface)
         return false;
-    // Shown as a plain window first, so Qt names no output; the request below
-    // reaches the compositor before the first frame, so nothing is seen
-    // until the window is full screen.
+    // Shown as a plain window, so Qt names no output, and asked for full
+    // screen without one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Asked as the role is made, before its first commit: the compositor's
+    // first configure is then full screen already. Asked after it, the
+    // first configure can be for a plain window, which Qt answers with a
+    // frame of its own: GNOME then shows it below the place of its top bar,
+    // which it has hidden, and the wallpaper above it until the full-screen
+    // frame comes.
+    window->winId();
+    if (auto *waylandWindow = dynamic_cast<QNativeInterface::Private::QWaylandWindow *>(window->windowHandle()->handle())) {
+        auto asked = std::make_shared<bool>(false);
+        QObject::connect(
+            waylandWindow, &QNativeInterface::Private::QWaylandWindow::surfaceRoleCreated, waylandWindow,
+            [waylandWindow, asked] {
+                if (auto *toplevel = waylandWindow->surfaceRole<xdg_toplevel>()) {
+                    xdg_toplevel_set_fullscreen(toplevel, nullptr);
+                    *asked = true;
+                }
+            },
+            Qt::DirectConnection);
+        window->show();
+        if (!*asked)
+            window->showFullScreen();
+        return true;
+    }
+#endif
+    // The request reaches the compositor before the first frame, but may
+    // come after its first configure.
     window->show();
     auto *toplevel =
         static_cast<xdg_toplevel *>(interface->nativeResourceForWindow("xdg_toplevel", window->windowHandle()));
