@@ -40,6 +40,7 @@ E2eSession::~E2eSession()
     m_sender.stop();
     m_desktop.stop();
     m_wayland.stop();
+    m_gnome.stop();
 }
 
 bool E2eSession::waylandBuilt()
@@ -49,6 +50,8 @@ bool E2eSession::waylandBuilt()
 
 QString E2eSession::homePath() const
 {
+    if (onGnome())
+        return m_gnome.homePath();
     return m_platform == Platform::Wayland ? m_wayland.homePath() : m_desktop.homePath();
 }
 
@@ -73,6 +76,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
         }
         return true;
     }
+    if (onGnome()) {
+        if (!m_gnome.start(options, error)
+            || (m_platform == Platform::GnomeX11 && !m_gnome.startX11Settings(error)))
+            return false;
+        m_layout = PanelLayout(m_gnome.screenSize(), m_scale);
+        return true;
+    }
     // The input devices exist before brivanto binds the seat, so its first
     // events reach it.
     if (!m_wayland.start(options, error)
@@ -84,11 +94,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
 
 bool E2eSession::startApp(QString *error)
 {
-    const bool wayland = m_platform == Platform::Wayland;
+    const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
         return false;
-    QProcessEnvironment environment = wayland ? m_wayland.environment() : m_desktop.environment();
+    QProcessEnvironment environment = onGnome()                         ? m_gnome.environment(!wayland)
+                                      : m_platform == Platform::Wayland ? m_wayland.environment()
+                                                                        : m_desktop.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), wayland ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
     environment.insert(m_appVariables);
@@ -102,7 +114,7 @@ bool E2eSession::startApp(QString *error)
         *error = QStringLiteral("brivanto never showed its start picture: %1\n%2").arg(notReady, diagnostics());
         return false;
     }
-    if (m_windowManager && !wayland) {
+    if (m_windowManager && m_platform == Platform::X11) {
         // Keys go to the active window; the manager activates it shortly after mapping.
         const QDeadlineTimer deadline(e2e::scaled(10000));
         while (!m_desktop.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})) {
@@ -174,6 +186,8 @@ QStringList E2eSession::browserEnvironment() const
 
 bool E2eSession::key(const QString &keys, QString *error)
 {
+    if (onGnome())
+        return m_gnome.key(keys, error);
     if (m_platform == Platform::Wayland) {
         QStringList commands;
         for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts))
@@ -188,6 +202,8 @@ bool E2eSession::key(const QString &keys, QString *error)
 
 bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 {
+    if (onGnome())
+        return m_gnome.click(at, button, repeat, error);
     if (m_platform == Platform::Wayland)
         return m_sender.send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat), error);
     return m_desktop.run(QStringLiteral("xdotool"),
@@ -199,6 +215,8 @@ bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 
 bool E2eSession::move(QPoint to, QString *error)
 {
+    if (onGnome())
+        return m_gnome.move(to, error);
     if (m_platform == Platform::Wayland)
         return m_sender.send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
     return m_desktop.run(QStringLiteral("xdotool"),
@@ -215,6 +233,8 @@ bool E2eSession::setScreenSize(const QSize &size, QString *error)
 
 Screenshot E2eSession::grab()
 {
+    if (onGnome())
+        return Screenshot(m_gnome.grab());
     if (m_platform == Platform::Wayland)
         return grabOutput(m_watchedOutput);
     return Screenshot(m_desktop.grab());
@@ -322,7 +342,7 @@ QString E2eSession::quitWithEscape()
 QString E2eSession::mismatch(const Screenshot &shot, const ScreenState &state) const
 {
     // A Wayland screen copy is one output; an X one the whole root.
-    const QSize whole = m_platform == Platform::Wayland ? m_layout.screen() : m_desktop.screenSize();
+    const QSize whole = m_platform == Platform::X11 ? m_desktop.screenSize() : m_layout.screen();
     if (shot.size() != whole) {
         return QStringLiteral("screenshot is %1x%2, screen is %3x%4")
             .arg(shot.size().width())

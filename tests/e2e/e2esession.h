@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brivantoprocess.h"
+#include "gnomedesktop.h"
 #include "panellayout.h"
 #include "screenshot.h"
 #include "testdesktop.h"
@@ -22,15 +23,17 @@ struct ScreenState
 };
 
 // The fixture of the end-to-end tests: brivanto running on its own X desktop
-// (input through xdotool or XTEST) or its own Wayland desktop (input through
-// virtual devices), and waits that poll the screen. Everything it started
+// (input through xdotool or XTEST), its own Wayland desktop (input through
+// virtual devices) or its own GNOME desktop, natively or through Xwayland
+// (input through GNOME's remote desktop), and waits that poll the screen. Everything it started
 // stops when it goes away, also when a test fails half-way.
 class E2eSession
 {
 public:
-    // On Wayland, dpi / 96 is the output's scale and there is no window manager.
+    // On Wayland and GNOME, dpi / 96 is the monitor's scale and
+    // windowManager has no effect.
     using Options = TestDesktop::Options;
-    enum class Platform { X11, Wayland };
+    enum class Platform { X11, Wayland, Gnome, GnomeX11 };
     // An empty string when the screenshot is as expected, else what is wrong.
     using Check = std::function<QString(const Screenshot &)>;
 
@@ -76,6 +79,8 @@ public:
     Platform platform() const { return m_platform; }
     TestDesktop &desktop() { return m_desktop; }
     WaylandDesktop &wayland() { return m_wayland; }
+    GnomeDesktop &gnome() { return m_gnome; }
+    bool onGnome() const { return m_platform == Platform::Gnome || m_platform == Platform::GnomeX11; }
     QString homePath() const;
     BrivantoProcess &app() { return m_app; }
     XTestSender &sender() { return m_sender; }
@@ -137,6 +142,7 @@ private:
     Platform m_platform = Platform::X11;
     TestDesktop m_desktop;
     WaylandDesktop m_wayland;
+    GnomeDesktop m_gnome;
     XTestSender m_sender;
     BrivantoProcess m_app;
     PanelLayout m_layout;

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +69,18 @@ int scaled(int milliseconds)
 void tieToTestProcess(QProcess &process)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void setUnprivilegedCommand(QProcess &process, QStringList command)
+{
+    if (::geteuid() == 0) {
+        command = QStringList{QStringLiteral("--reuid=%1").arg(UnprivilegedUser),
+                              QStringLiteral("--regid=%1").arg(UnprivilegedUser), QStringLiteral("--clear-groups")}
+                  + command;
+        command.prepend(findTool(QStringLiteral("setpriv")));
+    }
+    process.setProgram(command.takeFirst());
+    process.setArguments(command);
 }
 
 void stopProcess(QProcess &process, int graceMs)

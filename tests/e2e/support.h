@@ -18,6 +18,14 @@ int scaled(int milliseconds);
 // (a ctest timeout), so no X server outlives its test.
 void tieToTestProcess(QProcess &process);
 
+// The account compositors run as when the tests run as root: they refuse
+// root, and root clients still reach their sockets.
+constexpr unsigned UnprivilegedUser = 65534;
+
+// Sets `process` to run `command` (program first), as UnprivilegedUser when
+// the test runs as root.
+void setUnprivilegedCommand(QProcess &process, QStringList command);
+
 // Stops a child by its pid: politely first, then for sure.
 void stopProcess(QProcess &process, int graceMs = 3000);
 

@@ -10,13 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The unprivileged account sway runs as when the tests run as root.
-constexpr uid_t Nobody = 65534;
-
-} // namespace
-
 const QString WaylandDesktop::FirstOutput = QStringLiteral("HEADLESS-1");
 
 WaylandDesktop::~WaylandDesktop()
@@ -37,7 +30,7 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
     }
     const QString folder = m_compositorFolder.path();
     const bool root = ::geteuid() == 0;
-    if (root && ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) != 0) {
+    if (root && ::chown(QFile::encodeName(folder).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) != 0) {
         *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder);
         return false;
     }
@@ -53,17 +46,8 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
     m_compositor.setWorkingDirectory(folder);
     m_compositor.setStandardOutputFile(QDir(m_home.path()).filePath(QStringLiteral("sway.log")));
     m_compositor.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("sway.log")), QIODevice::Append);
-    QStringList command = {e2e::findTool(QStringLiteral("sway")), QStringLiteral("--config"),
-                           QDir(folder).filePath(QStringLiteral("config"))};
-    if (root) {
-        command = QStringList{QStringLiteral("--reuid=%1").arg(Nobody), QStringLiteral("--regid=%1").arg(Nobody),
-                              QStringLiteral("--clear-groups")}
-                  + command;
-        m_compositor.setProgram(e2e::findTool(QStringLiteral("setpriv")));
-    } else {
-        m_compositor.setProgram(command.takeFirst());
-    }
-    m_compositor.setArguments(command);
+    e2e::setUnprivilegedCommand(m_compositor, {e2e::findTool(QStringLiteral("sway")), QStringLiteral("--config"),
+                                               QDir(folder).filePath(QStringLiteral("config"))});
     e2e::tieToTestProcess(m_compositor);
     m_compositor.start(QIODevice::ReadOnly);
     if (!m_compositor.waitForStarted(e2e::scaled(10000))) {

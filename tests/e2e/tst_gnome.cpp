@@ -1,0 +1,314 @@
+// brivanto on GNOME Shell, natively and through Xwayland: a headless shell
+// on a virtual monitor, real input through GNOME's remote desktop, judged by
+// the shell's own screenshots. Skipped where GNOME Shell is not installed.
+
+#include "e2esession.h"
+#include "steps.h"
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+using namespace e2e;
+
+Q_DECLARE_METATYPE(E2eSession::Platform)
+
+namespace {
+
+// The middle of the screen, where the chooser covers the swatch row.
+QRect chooserArea(const PanelLayout &layout)
+{
+    const QPoint middle(layout.screen().width() / 2, layout.screen().height() / 2);
+    return QRect(middle - QPoint(150, 40), QSize(300, 80));
+}
+
+} // namespace
+
+class TestGnome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startCoversTheTopBarAtOnce_data();
+    void startCoversTheTopBarAtOnce();
+    void everyday_data() { platforms(); }
+    void everyday();
+    void hoverRing_data() { platforms(); }
+    void hoverRing();
+    void chooser_data() { platforms(); }
+    void chooser();
+    void scaleFactors_data();
+    void scaleFactors();
+    void windowBelongsToEntry_data() { platforms(); }
+    void windowBelongsToEntry();
+
+private:
+    void platforms();
+};
+
+void TestGnome::initTestCase()
+{
+    if (!GnomeDesktop::available())
+        QSKIP("GNOME Shell, Xwayland or PipeWire is not installed here");
+}
+
+void TestGnome::platforms()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::newRow("Wayland") << E2eSession::Platform::Gnome;
+    QTest::newRow("Xwayland") << E2eSession::Platform::GnomeX11;
+}
+
+void TestGnome::startCoversTheTopBarAtOnce_data()
+{
+    QTest::addColumn<bool>("animations");
+    QTest::newRow("window animations") << true;
+    QTest::newRow("no window animations") << false;
+}
+
+void TestGnome::startCoversTheTopBarAtOnce()
+{
+    // From the desktop with its top bar straight to the test colour: no
+    // picture in between shows the wallpaper where the top bar was, in any
+    // of several starts (times BRIVANTO_GNOME_STARTS, to measure how often).
+    // The shell hides the bar for a full-screen window, so its first frame
+    // must be full screen already. Not tried through Xwayland: there GNOME
+    // hides the bar about 0.3 s before it shows a new full-screen X window's
+    // first frame, any Qt program's alike.
+    QFETCH(bool, animations);
+    E2eSession session(E2eSession::Platform::Gnome);
+    QString error;
+    session.gnome().setAnimations(animations);
+    QVERIFY2(session.startDesktop({QSize(1920, 1080)}, &error), qPrintable(error));
+    GnomeDesktop &gnome = session.gnome();
+    const QRect topBar(0, 0, 1920, 30);
+    const QRgb wallpaper = GnomeDesktop::Wallpaper.rgb();
+    const auto showsWallpaper = [wallpaper](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (std::find(line, line + image.width(), wallpaper) != line + image.width())
+                return true;
+        }
+        return false;
+    };
+    const auto allBlack = [](const QImage &image) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constBits());
+        return !image.isNull() && std::all_of(pixels, pixels + image.width() * image.height(),
+                                              [](QRgb pixel) { return pixel == qRgb(0, 0, 0); });
+    };
+    const QImage desktop = gnome.grabArea(topBar, &error);
+    QVERIFY2(!desktop.isNull(), qPrintable(error));
+    QVERIFY2(!showsWallpaper(desktop) && !allBlack(desktop), "no top bar to begin with");
+
+    const int starts = qMax(1, qEnvironmentVariableIntValue("BRIVANTO_GNOME_STARTS"));
+    for (int start = 1; start <= 3 * starts; ++start) {
+        QProcessEnvironment environment = gnome.environment(false);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        BrivantoProcess app;
+        QVERIFY2(app.start(environment, session.homePath(), &error), qPrintable(error));
+        // Until the bar's place has shown only the test colour for a while.
+        const QDeadlineTimer deadline(e2e::scaled(20000));
+        for (int covered = 0; covered < 10;) {
+            QVERIFY2(!deadline.hasExpired(), "the top bar's place never took the test colour");
+            const QImage shot = gnome.grabArea(topBar, &error);
+            QVERIFY2(!shot.isNull(), qPrintable(error));
+            if (showsWallpaper(shot)) {
+                const QString path = session.save(Screenshot(gnome.grab()), QStringLiteral("gap"));
+                QFAIL(qPrintable(QStringLiteral("start %1: the wallpaper shows where the top bar was (%2)").arg(start).arg(path)));
+            }
+            covered = allBlack(shot) ? covered + 1 : 0;
+        }
+        app.stop();
+        // The desktop back with its top bar before the next start.
+        QTRY_VERIFY_WITH_TIMEOUT(!allBlack(gnome.grabArea(topBar)), e2e::scaled(10000));
+        QThread::msleep(500);
+    }
+}
+
+void TestGnome::everyday()
+{
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+    QString wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = session.picturesSharp();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    const Step steps[] = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"left click on the background", clickBackground(1), {0, true}},
+        {"double right click on the background", clickBackground(3, 2), {2, true}},
+        {"Enter hides the panel", pressKeys("Return"), {2, false}},
+        {"middle click shows it", clickBackground(2), {2, true}},
+        {"Left arrow", pressKeys("Left"), {1, true}},
+        {"Blue swatch", clickSwatch(4), {4, true}},
+        {"Next picture", clickCommand(PanelLayout::Next), {5, true}},
+        {"Show/Hide picture", clickCommand(PanelLayout::ShowHide), {5, false}},
+        {"Enter shows it", pressKeys("Return"), {5, true}},
+    };
+    for (const Step &step : steps) {
+        wrong = play(session, step, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // F1 asks for the help page; on Wayland the browser gets the shell's
+    // token, so that it may take the focus from a full-screen window.
+    QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(session.activationTokens().size(), 1, e2e::scaled(5000));
+    QVERIFY2(session.openedPages().value(0).endsWith(QLatin1String("/brivanto/doc.html")),
+             qPrintable(session.openedPages().join(u' ')));
+    if (platform == E2eSession::Platform::Gnome)
+        QVERIFY2(session.activationTokens().first() != QLatin1String("none"), "the browser got no activation token");
+
+    wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestGnome::hoverRing()
+{
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const int custom = PanelLayout::FrameCount - 1;
+    const struct
+    {
+        const char *name;
+        QPoint to;
+        QList<int> hovered;
+    } moves[] = {
+        {"Next", layout.command(PanelLayout::Next).center(), {PanelLayout::Next}},
+        {"Red", layout.swatch(2).center(), {PanelLayout::CommandCount + 2}},
+        {"Custom", layout.swatch(5).center(), {custom}},
+        {"panel grey", layout.pointerRest(), {}},
+    };
+    for (const auto &move : moves) {
+        QVERIFY2(session.move(move.to, &error), qPrintable(error));
+        const QString wrong = session.waitFor(
+            [&](const Screenshot &shot) -> QString {
+                const QList<int> rings = session.hoveredFrames(shot);
+                if (rings != move.hovered)
+                    return QStringLiteral("%1 rings").arg(rings.size());
+                return session.mismatch(shot, {0, true});
+            },
+            0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("pointer on %1: %2").arg(QLatin1String(move.name), wrong)));
+    }
+}
+
+void TestGnome::chooser()
+{
+    // The chooser opens on a double click on Custom, holds the keyboard at
+    // once, and gives it back when it closes.
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const QImage before = session.grab().copy(chooserArea(layout));
+
+    QVERIFY2(session.click(layout.swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
+    QString wrong = session.waitFor([&](const Screenshot &shot) -> QString {
+        return shot.copy(chooserArea(layout)) != before ? QString() : QStringLiteral("no chooser");
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    if (platform == E2eSession::Platform::Gnome) {
+        // Inside the window, the test colour stays exactly as asked. (GNOME
+        // dims the parent of an X11 modal dialog while the dialog is up.)
+        const QColor background = session.grab().colorAt(session.backgroundSpot());
+        QVERIFY2(background == E2eSession::CustomColor,
+                 qPrintable(QStringLiteral("with the chooser open the screen shows %1")
+                                .arg(Screenshot::describe(background))));
+    }
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after Escape: ") + wrong));
+    QVERIFY2(session.app().isRunning(), qPrintable(session.diagnostics()));
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{0, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("keys after the chooser: ") + wrong));
+}
+
+void TestGnome::scaleFactors_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("Wayland 1.25") << E2eSession::Platform::Gnome << 120;
+    QTest::newRow("Wayland 1.5") << E2eSession::Platform::Gnome << 144;
+    QTest::newRow("Wayland 2") << E2eSession::Platform::Gnome << 192;
+    QTest::newRow("Xwayland 2") << E2eSession::Platform::GnomeX11 << 192;
+}
+
+void TestGnome::scaleFactors()
+{
+    QFETCH(E2eSession::Platform, platform);
+    QFETCH(int, dpi);
+    E2eSession session(platform);
+    QString error;
+    TestDesktop::Options options;
+    options.screen = QSize(1920, 1080);
+    options.dpi = dpi;
+    QVERIFY2(session.start(options, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    QString wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // Every pixel outside the panel shows the test colour exactly.
+    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
+    const Screenshot shot = session.grab();
+    const QRect panelArea = layout.panel().adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < shot.size().height(); ++y) {
+        for (int x = 0; x < shot.size().width(); ++x) {
+            if (!panelArea.contains(x, y) && shot.colorAt({x, y}) != E2eSession::sequenceColor(0)) {
+                QFAIL(qPrintable(QStringLiteral("background at (%1,%2) is %3: %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Screenshot::describe(shot.colorAt({x, y})),
+                                          session.save(shot, QStringLiteral("background")))));
+            }
+        }
+    }
+    // The pictures at the panel's scale, whole and sharp.
+    wrong = session.picturesSharp();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    session.save(shot, QStringLiteral("panel"));
+
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    wrong = session.waitForPlaced({1, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestGnome::windowBelongsToEntry()
+{
+    // The shell finds the installed desktop entry from the window's app id
+    // or class: its name and icon in the overview and the dash come from there.
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    const QString entry = QStringLiteral(BRIVANTO_DESKTOP_ENTRY);
+    // Installed, its command is found on the path: here the build's binary.
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray installed =
+        file.readAll().replace("\nExec=brivanto\n", "\nExec=" + QFile::encodeName(BrivantoProcess::binaryPath()) + '\n');
+    QVERIFY2(session.gnome().addApplication(QFileInfo(entry).fileName(), installed, &error), qPrintable(error));
+    QVERIFY2(session.startDesktop({QSize(1920, 1080)}, &error), qPrintable(error));
+    QVERIFY2(session.startApp(&error), qPrintable(error));
+    QCOMPARE(session.gnome().windowApps(&error), QStringList{QFileInfo(entry).fileName()});
+}
+
+QTEST_GUILESS_MAIN(TestGnome)
+#include "tst_gnome.moc"
