@@ -1,5 +1,6 @@
 #include "e2esession.h"
 
+#include "browserstandin.h"
 #include "support.h"
 
 #include <QDeadlineTimer>
@@ -10,18 +11,6 @@
 #include <QTest>
 #include <QThread>
 #include <QtMath>
-
-namespace {
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 const QColor E2eSession::PanelGrey(240, 240, 240);
 const QColor E2eSession::HoverColor(0, 183, 239);
@@ -152,36 +141,22 @@ QPoint E2eSession::backgroundSpot() const
 
 QString E2eSession::writeBrowserStandIn(QString *error) const
 {
-    // Records what brivanto asks to open instead of starting a browser, the
-    // activation token it was handed, if any, and the last one's environment.
-    const QDir home(homePath());
-    const QString path = home.filePath(QStringLiteral("browser"));
-    QFile script(path);
-    const QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + home.filePath(QStringLiteral("opened-pages")).toLocal8Bit()
-                            + "'\nprintf '%s\\n' \"${XDG_ACTIVATION_TOKEN:-none}\" >> '"
-                            + home.filePath(QStringLiteral("activation-tokens")).toLocal8Bit() + "'\nenv > '"
-                            + home.filePath(QStringLiteral("browser-environment")).toLocal8Bit() + "'\n";
-    if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size()) {
-        *error = QStringLiteral("cannot write %1").arg(path);
-        return {};
-    }
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return BrowserStandIn(homePath()).write(error);
 }
 
 QStringList E2eSession::openedPages() const
 {
-    return readLines(QDir(homePath()).filePath(QStringLiteral("opened-pages")));
+    return BrowserStandIn(homePath()).openedPages();
 }
 
 QStringList E2eSession::activationTokens() const
 {
-    return readLines(QDir(homePath()).filePath(QStringLiteral("activation-tokens")));
+    return BrowserStandIn(homePath()).activationTokens();
 }
 
 QStringList E2eSession::browserEnvironment() const
 {
-    return readLines(QDir(homePath()).filePath(QStringLiteral("browser-environment")));
+    return BrowserStandIn(homePath()).environment();
 }
 
 bool E2eSession::key(const QString &keys, QString *error)

@@ -43,25 +43,6 @@ int evdevButton(int button)
     }
 }
 
-// A bus that lets every user in: the desktop runs as nobody, the test as root.
-QByteArray busConfig(const char *type, const QString &socket, bool services)
-{
-    return QByteArray("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                      "<busconfig>\n  <type>")
-           + type + "</type>\n  <listen>unix:path=" + QFile::encodeName(socket)
-           + "</listen>\n  <auth>EXTERNAL</auth>\n"
-           + (services ? "  <standard_session_servicedirs/>\n" : "")
-           + "  <policy context=\"default\">\n"
-             "    <allow user=\"*\"/>\n    <allow own=\"*\"/>\n"
-             "    <allow send_type=\"method_call\"/>\n    <allow send_type=\"signal\"/>\n"
-             "    <allow send_requested_reply=\"true\" send_type=\"method_return\"/>\n"
-             "    <allow send_requested_reply=\"true\" send_type=\"error\"/>\n"
-             "    <allow receive_type=\"method_call\"/>\n    <allow receive_type=\"signal\"/>\n"
-             "    <allow receive_type=\"method_return\"/>\n    <allow receive_type=\"error\"/>\n"
-             "  </policy>\n</busconfig>\n";
-}
-
 bool writeFile(const QString &path, const QByteArray &contents, QString *error)
 {
     QFile file(path);
@@ -207,9 +188,9 @@ bool GnomeDesktop::writeFiles(QString *error)
         settings += "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n";
     const QString keyfile = folder.filePath(QStringLiteral("home/.config/glib-2.0/settings/keyfile"));
     return writeFile(folder.filePath(QStringLiteral("system.conf")),
-                     busConfig("system", folder.filePath(QStringLiteral("system_bus_socket")), false), error)
+                     e2e::openBusConfig("system", folder.filePath(QStringLiteral("system_bus_socket"))), error)
            && writeFile(folder.filePath(QStringLiteral("session.conf")),
-                        busConfig("session", folder.filePath(QStringLiteral("session_bus_socket")), true), error)
+                        e2e::openBusConfig("session", folder.filePath(QStringLiteral("session_bus_socket")), true), error)
            && writeFile(keyfile, settings, error) && handToNobody(keyfile);
 }
 

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -122,6 +123,23 @@ bool runTool(const QProcessEnvironment &environment, const QString &program, con
         return false;
     }
     return true;
+}
+
+QByteArray openBusConfig(const char *type, const QString &socket, bool activation)
+{
+    return QByteArray("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                      "<busconfig>\n  <type>")
+           + type + "</type>\n  <listen>unix:path=" + QFile::encodeName(socket)
+           + "</listen>\n  <auth>EXTERNAL</auth>\n" + (activation ? "  <standard_session_servicedirs/>\n" : "")
+           + "  <policy context=\"default\">\n"
+             "    <allow user=\"*\"/>\n    <allow own=\"*\"/>\n"
+             "    <allow send_type=\"method_call\"/>\n    <allow send_type=\"signal\"/>\n"
+             "    <allow send_requested_reply=\"true\" send_type=\"method_return\"/>\n"
+             "    <allow send_requested_reply=\"true\" send_type=\"error\"/>\n"
+             "    <allow receive_type=\"method_call\"/>\n    <allow receive_type=\"signal\"/>\n"
+             "    <allow receive_type=\"method_return\"/>\n    <allow receive_type=\"error\"/>\n"
+             "  </policy>\n</busconfig>\n";
 }
 
 } // namespace e2e

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -41,5 +42,11 @@ QProcessEnvironment privateEnvironment(const QString &home, const QString &runti
 // The wait is 30 s, stretched, unless `timeoutMs` is given.
 bool runTool(const QProcessEnvironment &environment, const QString &program, const QStringList &arguments,
              QString *error = nullptr, QByteArray *output = nullptr, int timeoutMs = 0);
+
+// The configuration of a private D-Bus bus of `type` ("session", "system")
+// listening on `socket` that lets every user in and everyone own names: a
+// desktop run as nobody shares it with tests run as root. With
+// `activation`, it starts the session's services when they are first asked for.
+QByteArray openBusConfig(const char *type, const QString &socket, bool activation = false);
 
 } // namespace e2e

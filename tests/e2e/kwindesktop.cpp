@@ -1,0 +1,366 @@
+#include "kwindesktop.h"
+
+#include "support.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The unprivileged account KWin runs as when the tests run as root.
+constexpr uid_t Nobody = 65534;
+
+const QString KwinService = QStringLiteral("org.kde.KWin");
+
+bool writeFile(const QString &path, const QByteArray &contents, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+// The command line that runs `command` as nobody when the tests run as root.
+QStringList asKwinUser(const QStringList &command)
+{
+    if (::geteuid() != 0)
+        return command;
+    return QStringList{e2e::findTool(QStringLiteral("setpriv")), QStringLiteral("--reuid=%1").arg(Nobody),
+                       QStringLiteral("--regid=%1").arg(Nobody), QStringLiteral("--clear-groups")}
+           + command;
+}
+
+} // namespace
+
+bool KwinDesktop::available()
+{
+    if (QLatin1String(BRIVANTO_KWINSEND).isEmpty())
+        return false;
+    for (const char *tool : {"kwin_wayland", "dbus-daemon"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool KwinDesktop::xwaylandAvailable()
+{
+    for (const char *tool : {"Xwayland", "xhost", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+KwinDesktop::~KwinDesktop()
+{
+    stop();
+}
+
+void KwinDesktop::stop()
+{
+    m_input.stop();
+    if (!m_connectionName.isEmpty()) {
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        m_connectionName.clear();
+    }
+    e2e::stopProcess(m_kwin);
+    e2e::stopProcess(m_bus);
+    for (const QString &lock : std::as_const(m_reservedLocks))
+        QFile::remove(lock);
+    m_reservedLocks.clear();
+}
+
+bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
+{
+    if (!m_home.isValid() || !m_runtime.isValid() || !m_kwinFolder.isValid()) {
+        *error = QStringLiteral("cannot create temporary folders");
+        return false;
+    }
+    m_screenSize = options.screen;
+    const QDir folder(m_kwinFolder.path());
+    if (::geteuid() == 0 && ::chown(QFile::encodeName(folder.path()).constData(), Nobody, Nobody) != 0) {
+        *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.path());
+        return false;
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+    // KWin puts Xwayland's socket there but does not make the folder.
+    if (::geteuid() == 0 && !QFile::exists(QStringLiteral("/tmp/.X11-unix"))) {
+        QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));
+        ::chmod("/tmp/.X11-unix", 01777);
+    }
+    const QString busSocket = folder.filePath(QStringLiteral("bus"));
+    if (!writeFile(folder.filePath(QStringLiteral("bus.conf")), e2e::openBusConfig("session", busSocket), error))
+        return false;
+    m_busAddress = QStringLiteral("unix:path=") + busSocket;
+
+    QProcessEnvironment environment = e2e::privateEnvironment(folder.path(), folder.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    // Lets the input sender use fake input, which KWin otherwise keeps for
+    // KDE's own remote-input services.
+    environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    // Scripts report through print(), which KWin logs only with this on.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("js.debug=true"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_kwinEnvironment = environment;
+
+    if (!startProcess(m_bus,
+                      {e2e::findTool(QStringLiteral("dbus-daemon")), QStringLiteral("--nofork"),
+                       QStringLiteral("--config-file=") + folder.filePath(QStringLiteral("bus.conf"))},
+                      environment, QStringLiteral("bus"), error))
+        return false;
+    const QDeadlineTimer busDeadline(e2e::scaled(10000));
+    while (!QFile::exists(busSocket)) {
+        if (busDeadline.hasExpired() || m_bus.state() != QProcess::Running) {
+            *error = QStringLiteral("the session bus did not come up");
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    reserveForeignDisplays();
+    return startProcess(m_kwin,
+                        {e2e::findTool(QStringLiteral("kwin_wayland")), QStringLiteral("--virtual"),
+                         QStringLiteral("--width"), QString::number(options.screen.width()), QStringLiteral("--height"),
+                         QString::number(options.screen.height()), QStringLiteral("--xwayland")},
+                        environment, QStringLiteral("kwin"), error)
+           && waitUntilReady(error);
+}
+
+void KwinDesktop::reserveForeignDisplays()
+{
+    // KWin picks the first display whose lock file in /tmp is free, but does
+    // not look whether another /tmp's server holds its abstract socket (a
+    // chroot shares the host's), which X clients then reach instead. A lock
+    // file with a live pid keeps it from those numbers.
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    if (!sockets.open(QIODevice::ReadOnly))
+        return;
+    const QString listing = QString::fromLatin1(sockets.readAll());
+    static const QRegularExpression abstractX(QStringLiteral("@/tmp/\\.X11-unix/X(\\d+)"));
+    for (auto it = abstractX.globalMatch(listing); it.hasNext();) {
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(it.next().captured(1));
+        if (QFile::exists(lock) || m_reservedLocks.contains(lock))
+            continue;
+        QString ignored;
+        if (writeFile(lock, QStringLiteral("%1\n").arg(::getpid(), 10).toLatin1(), &ignored))
+            m_reservedLocks << lock;
+    }
+}
+
+bool KwinDesktop::startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
+                               const QString &logName, QString *error)
+{
+    const QString logPath = QDir(m_home.path()).filePath(logName + QStringLiteral(".log"));
+    QStringList arguments = asKwinUser(command);
+    process.setProgram(arguments.takeFirst());
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_kwinFolder.path());
+    process.setStandardOutputFile(logPath);
+    process.setStandardErrorFile(logPath, QIODevice::Append);
+    e2e::tieToTestProcess(process);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(e2e::scaled(10000))) {
+        *error = QStringLiteral("cannot start %1: %2").arg(command.first(), process.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool KwinDesktop::waitUntilReady(QString *error)
+{
+    m_connectionName = QStringLiteral("brivanto-kwin-%1").arg(quintptr(this));
+    QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, m_connectionName);
+    const QString socket = QDir(m_kwinFolder.path()).filePath(QStringLiteral("wayland-0"));
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    // The scripting interface is among the last things KWin sets up.
+    while (!QFile::exists(socket) || !callKwin(QStringLiteral("/Scripting"), QStringLiteral("org.freedesktop.DBus.Peer"),
+                                               QStringLiteral("Ping"), {}, nullptr, nullptr)) {
+        if (deadline.hasExpired() || m_kwin.state() != QProcess::Running || !bus.isConnected()) {
+            *error = QStringLiteral("KWin did not come up: %1").arg(log());
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    m_socket = socket;
+    // Before any client binds the seat, so that it has a keyboard and a pointer.
+    return m_input.start(environment(false), error, QStringLiteral(BRIVANTO_KWINSEND));
+}
+
+bool KwinDesktop::callKwin(const QString &path, const QString &interface, const QString &method,
+                           const QVariantList &arguments, QVariantList *answer, QString *error)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(KwinService, path, interface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection(m_connectionName).call(call, QDBus::Block, e2e::scaled(10000));
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        if (error)
+            *error = QStringLiteral("%1.%2: %3").arg(interface, method, reply.errorMessage());
+        return false;
+    }
+    if (answer)
+        *answer = reply.arguments();
+    return true;
+}
+
+bool KwinDesktop::openX11(QString *error)
+{
+    // KWin's Xwayland display is the one whose lock file holds KWin's pid.
+    m_xDisplay.clear();
+    const QDir tmp(QStringLiteral("/tmp"));
+    static const QRegularExpression lockName(QStringLiteral("^\\.X(\\d+)-lock$"));
+    for (const QString &name : tmp.entryList({QStringLiteral(".X*-lock")}, QDir::Files | QDir::Hidden)) {
+        QFile lock(tmp.filePath(name));
+        const QRegularExpressionMatch number = lockName.match(name);
+        if (number.hasMatch() && lock.open(QIODevice::ReadOnly)
+            && lock.readAll().trimmed().toLongLong() == m_kwin.processId())
+            m_xDisplay = QStringLiteral(":") + number.captured(1);
+    }
+    if (m_xDisplay.isEmpty()) {
+        *error = QStringLiteral("KWin made no Xwayland display: %1").arg(log());
+        return false;
+    }
+    if (::geteuid() != 0)
+        return true;
+    // KWin's Xwayland lets in only KWin's own user; the first connection
+    // starts it.
+    QProcessEnvironment environment = m_kwinEnvironment;
+    environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+    const passwd *user = ::getpwuid(::geteuid());
+    const QString name = user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("root");
+    QStringList command = asKwinUser({e2e::findTool(QStringLiteral("xhost")), QStringLiteral("+si:localuser:") + name});
+    const QString program = command.takeFirst();
+    if (!e2e::runTool(environment, program, command, error)) {
+        *error += QStringLiteral("\n") + log();
+        return false;
+    }
+    return true;
+}
+
+QProcessEnvironment KwinDesktop::environment(bool x11) const
+{
+    QProcessEnvironment environment = e2e::privateEnvironment(m_home.path(), m_runtime.path());
+    // A full path: the client's runtime folder is its own, not KWin's.
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    if (x11)
+        environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+    return environment;
+}
+
+bool KwinDesktop::key(const QString &keys, QString *error)
+{
+    QStringList commands;
+    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts))
+        commands << QStringLiteral("key ") + key;
+    return m_input.send(commands, error);
+}
+
+bool KwinDesktop::click(QPoint at, int button, QString *error)
+{
+    // As a hand moves before it clicks, so the window has the pointer first.
+    if (!m_input.send({QStringLiteral("move %1 %2").arg(at.x() + (at.x() > 0 ? -1 : 1)).arg(at.y()),
+                       QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())},
+                      error))
+        return false;
+    // Xwayland is a client of KWin's like any other: KWin having handled the
+    // motion does not mean that Xwayland has moved its pointer, and a press
+    // before that lands where the pointer was.
+    if (!m_xDisplay.isEmpty()) {
+        const QByteArray wanted = QStringLiteral("x:%1 y:%2 ").arg(at.x()).arg(at.y()).toLatin1();
+        const QDeadlineTimer deadline(e2e::scaled(5000));
+        QDeadlineTimer again(e2e::scaled(500));
+        QByteArray location;
+        while (!e2e::runTool(environment(true), QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}, nullptr,
+                             &location)
+               || !location.startsWith(wanted)) {
+            if (deadline.hasExpired()) {
+                if (error)
+                    *error = QStringLiteral("Xwayland's pointer stayed at %1").arg(QString::fromLatin1(location.trimmed()));
+                return false;
+            }
+            // Now and then the motion never reaches Xwayland at all.
+            if (again.hasExpired()) {
+                if (!m_input.send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()), error))
+                    return false;
+                again.setRemainingTime(e2e::scaled(500));
+            }
+            QThread::msleep(20);
+        }
+    }
+    return m_input.send(QStringLiteral("button %1").arg(button), error);
+}
+
+std::optional<QJsonArray> KwinDesktop::windows(QString *error)
+{
+    QString ignored;
+    QString &why = error ? *error : ignored;
+    // Each script has a name of its own, which marks its line in the log.
+    const QString name = QStringLiteral("brivanto-windows-%1").arg(++m_scripts);
+    const QByteArray script =
+        "const windows = workspace.windowList().map(w => ({\n"
+        "    pid: w.pid, resourceClass: w.resourceClass, desktopFileName: w.desktopFileName,\n"
+        "    fullScreen: w.fullScreen, active: w.active, output: w.output ? w.output.name : '',\n"
+        "    x: w.frameGeometry.x, y: w.frameGeometry.y,\n"
+        "    width: w.frameGeometry.width, height: w.frameGeometry.height}));\n"
+        "print('"
+        + name.toLatin1() + " ' + JSON.stringify(windows));\n";
+    const QString path = QDir(m_kwinFolder.path()).filePath(name + QStringLiteral(".js"));
+    if (!writeFile(path, script, &why))
+        return std::nullopt;
+    QVariantList answer;
+    if (!callKwin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("loadScript"),
+                  {path, name}, &answer, &why))
+        return std::nullopt;
+    const int id = answer.value(0).toInt();
+    const bool ran = callKwin(QStringLiteral("/Scripting/Script%1").arg(id), QStringLiteral("org.kde.kwin.Script"),
+                              QStringLiteral("run"), {}, nullptr, &why);
+    QJsonArray windows;
+    bool reported = false;
+    const QByteArray marker = "js: " + name.toLatin1() + ' ';
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    while (ran && !reported && !deadline.hasExpired()) {
+        QFile file(QDir(m_home.path()).filePath(QStringLiteral("kwin.log")));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        const qsizetype at = text.indexOf(marker);
+        const qsizetype end = at >= 0 ? text.indexOf('\n', at) : -1;
+        if (end >= 0) {
+            windows = QJsonDocument::fromJson(text.mid(at + marker.size(), end - at - marker.size())).array();
+            reported = true;
+        } else {
+            QThread::msleep(20);
+        }
+    }
+    callKwin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"),
+             {name}, nullptr, nullptr);
+    QFile::remove(path);
+    if (!reported) {
+        if (ran)
+            why = QStringLiteral("KWin's script never reported: %1").arg(log());
+        return std::nullopt;
+    }
+    return windows;
+}
+
+QString KwinDesktop::log() const
+{
+    QFile file(QDir(m_home.path()).filePath(QStringLiteral("kwin.log")));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(file.readAll().right(3000));
+}

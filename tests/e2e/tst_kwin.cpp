@@ -1,0 +1,197 @@
+// brivanto on KDE Plasma's window manager: a headless KWin on one virtual
+// output, with brivanto as a native Wayland client and as an X client of
+// KWin's Xwayland, driven through KWin's fake input. Without a GPU KWin
+// takes no screenshots, so what is checked here is what KWin knows of the
+// window and what brivanto does on input; the pictures themselves are
+// checked on the other desktops.
+
+#include "brivantoprocess.h"
+#include "browserstandin.h"
+#include "kwindesktop.h"
+#include "panellayout.h"
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+namespace {
+
+const QSize Screen(1920, 1080);
+
+// The window of process `pid` in KWin's list; empty while there is none.
+QJsonObject windowOf(const QJsonArray &windows, qint64 pid)
+{
+    for (const QJsonValue &window : windows) {
+        if (window.toObject().value(QLatin1String("pid")).toInteger() == pid)
+            return window.toObject();
+    }
+    return {};
+}
+
+QString describe(const QJsonObject &window)
+{
+    return QString::fromUtf8(QJsonDocument(window).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+class TestKwin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void coversTheOutput_data();
+    void coversTheOutput();
+    void keysAndButtons_data();
+    void keysAndButtons();
+
+private:
+    void addPlatformRows();
+    // Starts KWin and brivanto on it, and waits until KWin shows brivanto's
+    // window active and full screen; returns what KWin knows of the window.
+    QJsonObject start(KwinDesktop &desktop, BrivantoProcess &app, QString *error);
+    QJsonObject waitForWindow(KwinDesktop &desktop, BrivantoProcess &app, QString *error);
+};
+
+void TestKwin::initTestCase()
+{
+    if (!KwinDesktop::available())
+        QSKIP("KWin, a D-Bus daemon or the fake-input sender is missing here");
+}
+
+void TestKwin::addPlatformRows()
+{
+    QTest::addColumn<bool>("x11");
+    QTest::newRow("Wayland") << false;
+    if (KwinDesktop::xwaylandAvailable())
+        QTest::newRow("Xwayland") << true;
+}
+
+QJsonObject TestKwin::start(KwinDesktop &desktop, BrivantoProcess &app, QString *error)
+{
+    QFETCH(bool, x11);
+    if (!desktop.start({Screen}, error) || (x11 && !desktop.openX11(error)))
+        return {};
+    const QString browser = BrowserStandIn(desktop.homePath()).write(error);
+    if (browser.isEmpty())
+        return {};
+    QProcessEnvironment environment = desktop.environment(x11);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("BROWSER"), browser);
+    if (!app.start(environment, desktop.homePath(), error))
+        return {};
+    return waitForWindow(desktop, app, error);
+}
+
+QJsonObject TestKwin::waitForWindow(KwinDesktop &desktop, BrivantoProcess &app, QString *error)
+{
+    QJsonObject window;
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while (!deadline.hasExpired()) {
+        const std::optional<QJsonArray> windows = desktop.windows(error);
+        if (!windows)
+            return {};
+        window = windowOf(*windows, app.pid());
+        if (window.value(QLatin1String("fullScreen")).toBool() && window.value(QLatin1String("active")).toBool())
+            return window;
+        if (!app.isRunning()) {
+            *error = QStringLiteral("brivanto ended: %1\n%2").arg(app.exitDescription(), app.errorOutput().right(3000));
+            return {};
+        }
+        QThread::msleep(100);
+    }
+    *error = window.isEmpty() ? QStringLiteral("KWin never listed brivanto's window")
+                              : QStringLiteral("the window never became active and full screen: %1").arg(describe(window));
+    return window;
+}
+
+void TestKwin::coversTheOutput_data()
+{
+    addPlatformRows();
+}
+
+void TestKwin::coversTheOutput()
+{
+    // The window fills the whole output, as KWin itself sees it, and KWin
+    // ties it to the desktop entry, so the task bar shows its name and icon.
+    QFETCH(bool, x11);
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    const QJsonObject window = start(desktop, app, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QRect geometry(window.value(QLatin1String("x")).toInt(), window.value(QLatin1String("y")).toInt(),
+                         window.value(QLatin1String("width")).toInt(), window.value(QLatin1String("height")).toInt());
+    QCOMPARE(geometry, QRect(QPoint(0, 0), Screen));
+    const QFileInfo entry(QStringLiteral(BRIVANTO_DESKTOP_ENTRY));
+    QCOMPARE(window.value(QLatin1String("desktopFileName")).toString(), entry.completeBaseName());
+    // An X window names its entry through its class, as StartupWMClass says.
+    const QString expectedClass = x11 ? QSettings(entry.filePath(), QSettings::IniFormat)
+                                            .value(QStringLiteral("Desktop Entry/StartupWMClass"))
+                                            .toString()
+                                      : entry.completeBaseName();
+    QCOMPARE(window.value(QLatin1String("resourceClass")).toString(), expectedClass);
+}
+
+void TestKwin::keysAndButtons_data()
+{
+    addPlatformRows();
+}
+
+void TestKwin::keysAndButtons()
+{
+    // F1 opens the documentation and the logo the product page, each in a
+    // browser that on Wayland may take the focus with a token of KWin's;
+    // Escape ends the program at once, successfully.
+    QFETCH(bool, x11);
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    start(desktop, app, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const BrowserStandIn browser(desktop.homePath());
+
+    struct Step
+    {
+        const char *name;
+        std::function<bool(QString *)> act;
+        const char *page;
+    };
+    const Step steps[] = {
+        {"F1", [&](QString *why) { return desktop.key(QStringLiteral("F1"), why); }, "/brivanto/doc.html"},
+        {"click on the logo",
+         [&](QString *why) { return desktop.click(PanelLayout(Screen).logo().center(), 1, why); },
+         "/brivanto/index.html"},
+    };
+    int opened = 0;
+    for (const Step &step : steps) {
+        QVERIFY2(step.act(&error), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.name), error)));
+        ++opened;
+        // The browser stand-in runs on its own; give it time to write.
+        QTRY_COMPARE_WITH_TIMEOUT(browser.activationTokens().size(), opened, e2e::scaled(5000));
+        const QStringList pages = browser.openedPages();
+        QVERIFY2(pages.size() == opened && pages.last().endsWith(QLatin1String(step.page)),
+                 qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(step.name), pages.join(u' '))));
+        const QString token = browser.activationTokens().last();
+        if (!x11)
+            QVERIFY2(token != QLatin1String("none") && !token.isEmpty(),
+                     qPrintable(QStringLiteral("after %1 the browser got no token").arg(QLatin1String(step.name))));
+    }
+
+    QVERIFY2(desktop.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(app.waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+    QVERIFY2(app.exitedNormally() && app.exitCode() == 0,
+             qPrintable(app.exitDescription() + QLatin1Char('\n') + app.errorOutput().right(3000)));
+}
+
+QTEST_GUILESS_MAIN(TestKwin)
+#include "tst_kwin.moc"
