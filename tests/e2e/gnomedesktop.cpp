@@ -43,16 +43,6 @@ int evdevButton(int button)
     }
 }
 
-bool writeFile(const QString &path, const QByteArray &contents, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        *error = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
-    return true;
-}
-
 bool handToNobody(const QString &path)
 {
     return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) == 0;
@@ -187,11 +177,11 @@ bool GnomeDesktop::writeFiles(QString *error)
     if (!qFuzzyCompare(m_scale, qreal(qRound(m_scale))))
         settings += "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n";
     const QString keyfile = folder.filePath(QStringLiteral("home/.config/glib-2.0/settings/keyfile"));
-    return writeFile(folder.filePath(QStringLiteral("system.conf")),
+    return e2e::writeFile(folder.filePath(QStringLiteral("system.conf")),
                      e2e::openBusConfig("system", folder.filePath(QStringLiteral("system_bus_socket"))), error)
-           && writeFile(folder.filePath(QStringLiteral("session.conf")),
+           && e2e::writeFile(folder.filePath(QStringLiteral("session.conf")),
                         e2e::openBusConfig("session", folder.filePath(QStringLiteral("session_bus_socket")), true), error)
-           && writeFile(keyfile, settings, error) && handToNobody(keyfile);
+           && e2e::writeFile(keyfile, settings, error) && handToNobody(keyfile);
 }
 
 bool GnomeDesktop::startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
@@ -478,7 +468,7 @@ bool GnomeDesktop::addApplication(const QString &fileName, const QByteArray &con
 {
     const QDir folder(QDir(m_shellFolder.path()).filePath(QStringLiteral("home/.local/share/applications")));
     folder.mkpath(QStringLiteral("."));
-    return writeFile(folder.filePath(fileName), contents, error);
+    return e2e::writeFile(folder.filePath(fileName), contents, error);
 }
 
 QStringList GnomeDesktop::windowApps(QString *error)

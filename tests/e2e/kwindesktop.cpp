@@ -18,30 +18,7 @@
 
 namespace {
 
-// The unprivileged account KWin runs as when the tests run as root.
-constexpr uid_t Nobody = 65534;
-
 const QString KwinService = QStringLiteral("org.kde.KWin");
-
-bool writeFile(const QString &path, const QByteArray &contents, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        *error = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
-    return true;
-}
-
-// The command line that runs `command` as nobody when the tests run as root.
-QStringList asKwinUser(const QStringList &command)
-{
-    if (::geteuid() != 0)
-        return command;
-    return QStringList{e2e::findTool(QStringLiteral("setpriv")), QStringLiteral("--reuid=%1").arg(Nobody),
-                       QStringLiteral("--regid=%1").arg(Nobody), QStringLiteral("--clear-groups")}
-           + command;
-}
 
 } // namespace
 
@@ -92,7 +69,7 @@ bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
     }
     m_screenSize = options.screen;
     const QDir folder(m_kwinFolder.path());
-    if (::geteuid() == 0 && ::chown(QFile::encodeName(folder.path()).constData(), Nobody, Nobody) != 0) {
+    if (::geteuid() == 0 && ::chown(QFile::encodeName(folder.path()).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) != 0) {
         *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.path());
         return false;
     }
@@ -103,7 +80,7 @@ bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
         ::chmod("/tmp/.X11-unix", 01777);
     }
     const QString busSocket = folder.filePath(QStringLiteral("bus"));
-    if (!writeFile(folder.filePath(QStringLiteral("bus.conf")), e2e::openBusConfig("session", busSocket), error))
+    if (!e2e::writeFile(folder.filePath(QStringLiteral("bus.conf")), e2e::openBusConfig("session", busSocket), error))
         return false;
     m_busAddress = QStringLiteral("unix:path=") + busSocket;
 
@@ -155,7 +132,7 @@ void KwinDesktop::reserveForeignDisplays()
         if (QFile::exists(lock) || m_reservedLocks.contains(lock))
             continue;
         QString ignored;
-        if (writeFile(lock, QStringLiteral("%1\n").arg(::getpid(), 10).toLatin1(), &ignored))
+        if (e2e::writeFile(lock, QStringLiteral("%1\n").arg(::getpid(), 10).toLatin1(), &ignored))
             m_reservedLocks << lock;
     }
 }
@@ -164,9 +141,7 @@ bool KwinDesktop::startProcess(QProcess &process, const QStringList &command, co
                                const QString &logName, QString *error)
 {
     const QString logPath = QDir(m_home.path()).filePath(logName + QStringLiteral(".log"));
-    QStringList arguments = asKwinUser(command);
-    process.setProgram(arguments.takeFirst());
-    process.setArguments(arguments);
+    e2e::setUnprivilegedCommand(process, command);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_kwinFolder.path());
     process.setStandardOutputFile(logPath);
@@ -241,7 +216,7 @@ bool KwinDesktop::openX11(QString *error)
     environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
     const passwd *user = ::getpwuid(::geteuid());
     const QString name = user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("root");
-    QStringList command = asKwinUser({e2e::findTool(QStringLiteral("xhost")), QStringLiteral("+si:localuser:") + name});
+    QStringList command = e2e::unprivilegedCommand({e2e::findTool(QStringLiteral("xhost")), QStringLiteral("+si:localuser:") + name});
     const QString program = command.takeFirst();
     if (!e2e::runTool(environment, program, command, error)) {
         *error += QStringLiteral("\n") + log();
@@ -321,7 +296,7 @@ std::optional<QJsonArray> KwinDesktop::windows(QString *error)
         "print('"
         + name.toLatin1() + " ' + JSON.stringify(windows));\n";
     const QString path = QDir(m_kwinFolder.path()).filePath(name + QStringLiteral(".js"));
-    if (!writeFile(path, script, &why))
+    if (!e2e::writeFile(path, script, &why))
         return std::nullopt;
     QVariantList answer;
     if (!callKwin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("loadScript"),

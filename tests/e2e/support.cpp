@@ -72,16 +72,30 @@ void tieToTestProcess(QProcess &process)
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-void setUnprivilegedCommand(QProcess &process, QStringList command)
+QStringList unprivilegedCommand(const QStringList &command)
 {
-    if (::geteuid() == 0) {
-        command = QStringList{QStringLiteral("--reuid=%1").arg(UnprivilegedUser),
-                              QStringLiteral("--regid=%1").arg(UnprivilegedUser), QStringLiteral("--clear-groups")}
-                  + command;
-        command.prepend(findTool(QStringLiteral("setpriv")));
+    if (::geteuid() != 0)
+        return command;
+    return QStringList{findTool(QStringLiteral("setpriv")), QStringLiteral("--reuid=%1").arg(UnprivilegedUser),
+                       QStringLiteral("--regid=%1").arg(UnprivilegedUser), QStringLiteral("--clear-groups")}
+           + command;
+}
+
+void setUnprivilegedCommand(QProcess &process, const QStringList &command)
+{
+    QStringList arguments = unprivilegedCommand(command);
+    process.setProgram(arguments.takeFirst());
+    process.setArguments(arguments);
+}
+
+bool writeFile(const QString &path, const QByteArray &contents, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
     }
-    process.setProgram(command.takeFirst());
-    process.setArguments(command);
+    return true;
 }
 
 void stopProcess(QProcess &process, int graceMs)

@@ -23,9 +23,14 @@ void tieToTestProcess(QProcess &process);
 // root, and root clients still reach their sockets.
 constexpr unsigned UnprivilegedUser = 65534;
 
-// Sets `process` to run `command` (program first), as UnprivilegedUser when
-// the test runs as root.
-void setUnprivilegedCommand(QProcess &process, QStringList command);
+// The command line (program first) that runs `command` as UnprivilegedUser
+// when the test runs as root, else `command` itself.
+QStringList unprivilegedCommand(const QStringList &command);
+// Sets `process` to run unprivilegedCommand(command).
+void setUnprivilegedCommand(QProcess &process, const QStringList &command);
+
+// Writes `contents` to `path`; false, and why in `error`, when it cannot.
+bool writeFile(const QString &path, const QByteArray &contents, QString *error);
 
 // Stops a child by its pid: politely first, then for sure.
 void stopProcess(QProcess &process, int graceMs = 3000);
