@@ -103,8 +103,6 @@ bool E2eSession::startApp(QString *error)
         *error = QStringLiteral("brivanto never showed its start picture: %1\n%2").arg(notReady, diagnostics());
         return false;
     }
-    if (onGnome() && !waitForPointer(error))
-        return false;
     if (m_windowManager && m_platform == Platform::X11) {
         // Keys go to the active window; the manager activates it shortly after mapping.
         const QDeadlineTimer deadline(e2e::scaled(10000));
@@ -117,32 +115,6 @@ bool E2eSession::startApp(QString *error)
         }
     }
     return true;
-}
-
-bool E2eSession::waitForPointer(QString *error)
-{
-    // On a busy machine GNOME Shell loses the pointer's motion and buttons
-    // for some seconds after a new window appears (seen with the window fully
-    // drawn, with and without window animations; not seen on sway or X11).
-    // The tests' first hover or click would be lost: wait until the pointer
-    // reaches the window, shown by the hover ring of the Black swatch.
-    const QList<int> black{PanelLayout::CommandCount};
-    const QDeadlineTimer deadline(e2e::scaled(30000));
-    for (int n = 0; hoveredFrames(grab()) != black; ++n) {
-        if (deadline.hasExpired()) {
-            *error = QStringLiteral("the pointer never reached brivanto's window");
-            return false;
-        }
-        if (!move(m_layout.swatch(0).center() + QPoint(n % 2, 0), error))
-            return false;
-    }
-    if (!move(backgroundSpot(), error))
-        return false;
-    const QString wrong =
-        waitFor([this](const Screenshot &shot) { return hoveredFrames(shot).isEmpty() ? QString() : QStringLiteral("a hover ring"); });
-    if (!wrong.isEmpty())
-        *error = QStringLiteral("the pointer did not leave the panel: ") + wrong;
-    return wrong.isEmpty();
 }
 
 void E2eSession::setMonitorScales(const QList<qreal> &scales)

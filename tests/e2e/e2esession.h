@@ -137,7 +137,6 @@ public:
 
 private:
     QString writeBrowserStandIn(QString *error) const;
-    bool waitForPointer(QString *error);
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
 
     Platform m_platform = Platform::X11;

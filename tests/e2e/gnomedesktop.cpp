@@ -153,7 +153,7 @@ bool GnomeDesktop::start(const TestDesktop::Options &options, QString *error)
                           QStringLiteral("%1x%2").arg(options.screen.width()).arg(options.screen.height())},
                          environment, QStringLiteral("gnome-shell"), error))
         return false;
-    return connectBus(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error)) && startInput(error)
+    return connectBus(error) && waitForStartup(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error)) && startInput(error)
            && leaveOverview(error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
 }
 
@@ -202,11 +202,12 @@ bool GnomeDesktop::startProcess(QProcess &process, const QStringList &command, c
     return true;
 }
 
-QString GnomeDesktop::log() const
+QString GnomeDesktop::log(qsizetype tail) const
 {
     QFile file(QDir(m_home.path()).filePath(QStringLiteral("gnome-shell.log")));
     file.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(file.readAll().right(3000));
+    const QByteArray text = file.readAll();
+    return QString::fromLocal8Bit(tail < 0 ? text : text.right(tail));
 }
 
 bool GnomeDesktop::connectBus(QString *error)
@@ -316,10 +317,27 @@ bool GnomeDesktop::startInput(QString *error)
     return true;
 }
 
+bool GnomeDesktop::waitForStartup(QString *error)
+{
+    // Until its start-up animation is over the shell keeps a transparent
+    // pane over the screen that takes the pointer's events. A key pressed or
+    // a monitor changed before then can leave the animation unfinished
+    // (GNOME Shell 48), and the pane with it: no window would ever get a
+    // motion or a click. The shell logs the end of its start-up.
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while (!log(-1).contains(QLatin1String("GNOME Shell started at"))) {
+        if (deadline.hasExpired() || m_shell.state() != QProcess::Running) {
+            *error = QStringLiteral("GNOME Shell never finished starting: %1").arg(log());
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 bool GnomeDesktop::leaveOverview(QString *error)
 {
-    // The shell starts in its overview once its start animation is over;
-    // Escape leaves it, as a user would.
+    // The shell starts in its overview; Escape leaves it, as a user would.
     const auto overviewActive = [this]() -> std::optional<bool> {
         QVariantList answer;
         if (!call(ShellService, QStringLiteral("/org/gnome/Shell"), QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -327,15 +345,7 @@ bool GnomeDesktop::leaveOverview(QString *error)
             return std::nullopt;
         return answer.value(0).value<QDBusVariant>().variant().toBool();
     };
-    QDeadlineTimer deadline(e2e::scaled(20000));
-    while (overviewActive() != true) {
-        if (deadline.hasExpired()) {
-            *error = QStringLiteral("GNOME Shell never showed its overview: %1").arg(log());
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    deadline.setRemainingTime(e2e::scaled(20000));
+    const QDeadlineTimer deadline(e2e::scaled(20000));
     int closedPolls = 0;
     while (closedPolls < 3) {
         if (deadline.hasExpired()) {

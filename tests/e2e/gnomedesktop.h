@@ -81,13 +81,15 @@ private:
     bool writeFiles(QString *error);
     bool connectBus(QString *error);
     bool startInput(QString *error);
+    bool waitForStartup(QString *error);
     bool leaveOverview(QString *error);
     bool setScale(qreal scale, QString *error);
     bool call(const QString &service, const QString &path, const QString &interface, const QString &method,
               const QVariantList &arguments, QString *error, QVariantList *answer = nullptr);
     QImage screenshot(const QString &method, QVariantList arguments, QString *error);
     QString xDisplay() const;
-    QString log() const;
+    // The shell's output, its last tail characters (all of it if negative).
+    QString log(qsizetype tail = 3000) const;
 
     QTemporaryDir m_home;
     QTemporaryDir m_runtime;
