@@ -187,19 +187,8 @@ bool GnomeDesktop::writeFiles(QString *error)
 bool GnomeDesktop::startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
                                 const QString &logName, QString *error)
 {
-    const QString logPath = QDir(m_home.path()).filePath(logName + QStringLiteral(".log"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_shellFolder.path());
-    process.setStandardOutputFile(logPath);
-    process.setStandardErrorFile(logPath, QIODevice::Append);
-    e2e::setUnprivilegedCommand(process, command);
-    e2e::tieToTestProcess(process);
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(e2e::scaled(10000))) {
-        *error = QStringLiteral("cannot start %1: %2").arg(command.first(), process.errorString());
-        return false;
-    }
-    return true;
+    return e2e::startUnprivileged(process, command, environment, m_shellFolder.path(),
+                                  QDir(m_home.path()).filePath(logName + QStringLiteral(".log")), error);
 }
 
 QString GnomeDesktop::log(qsizetype tail) const

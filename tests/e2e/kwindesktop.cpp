@@ -140,19 +140,8 @@ void KwinDesktop::reserveForeignDisplays()
 bool KwinDesktop::startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
                                const QString &logName, QString *error)
 {
-    const QString logPath = QDir(m_home.path()).filePath(logName + QStringLiteral(".log"));
-    e2e::setUnprivilegedCommand(process, command);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_kwinFolder.path());
-    process.setStandardOutputFile(logPath);
-    process.setStandardErrorFile(logPath, QIODevice::Append);
-    e2e::tieToTestProcess(process);
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(e2e::scaled(10000))) {
-        *error = QStringLiteral("cannot start %1: %2").arg(command.first(), process.errorString());
-        return false;
-    }
-    return true;
+    return e2e::startUnprivileged(process, command, environment, m_kwinFolder.path(),
+                                  QDir(m_home.path()).filePath(logName + QStringLiteral(".log")), error);
 }
 
 bool KwinDesktop::waitUntilReady(QString *error)

@@ -88,6 +88,23 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command)
     process.setArguments(arguments);
 }
 
+bool startUnprivileged(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
+                       const QString &folder, const QString &logPath, QString *error)
+{
+    setUnprivilegedCommand(process, command);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setStandardOutputFile(logPath, QIODevice::Append);
+    process.setStandardErrorFile(logPath, QIODevice::Append);
+    tieToTestProcess(process);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(scaled(10000))) {
+        *error = QStringLiteral("cannot start %1: %2").arg(command.first(), process.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool writeFile(const QString &path, const QByteArray &contents, QString *error)
 {
     QFile file(path);

@@ -28,6 +28,11 @@ constexpr unsigned UnprivilegedUser = 65534;
 QStringList unprivilegedCommand(const QStringList &command);
 // Sets `process` to run unprivilegedCommand(command).
 void setUnprivilegedCommand(QProcess &process, const QStringList &command);
+// Starts unprivilegedCommand(command) in `folder`, tied to the test process,
+// its output and errors appended to `logPath`; false, and why in `error`,
+// when it does not start.
+bool startUnprivileged(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
+                       const QString &folder, const QString &logPath, QString *error);
 
 // Writes `contents` to `path`; false, and why in `error`, when it cannot.
 bool writeFile(const QString &path, const QByteArray &contents, QString *error);

@@ -42,18 +42,10 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
     environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
     environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
     environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
-    m_compositor.setProcessEnvironment(environment);
-    m_compositor.setWorkingDirectory(folder);
-    m_compositor.setStandardOutputFile(QDir(m_home.path()).filePath(QStringLiteral("sway.log")));
-    m_compositor.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("sway.log")), QIODevice::Append);
-    e2e::setUnprivilegedCommand(m_compositor, {e2e::findTool(QStringLiteral("sway")), QStringLiteral("--config"),
-                                               QDir(folder).filePath(QStringLiteral("config"))});
-    e2e::tieToTestProcess(m_compositor);
-    m_compositor.start(QIODevice::ReadOnly);
-    if (!m_compositor.waitForStarted(e2e::scaled(10000))) {
-        *error = QStringLiteral("cannot start sway: %1").arg(m_compositor.errorString());
+    if (!e2e::startUnprivileged(m_compositor,
+                                {e2e::findTool(QStringLiteral("sway")), QStringLiteral("--config"), QDir(folder).filePath(QStringLiteral("config"))},
+                                environment, folder, QDir(m_home.path()).filePath(QStringLiteral("sway.log")), error))
         return false;
-    }
     m_screenSize = options.screen;
     return waitUntilReady(error);
 }
