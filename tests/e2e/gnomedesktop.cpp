@@ -154,7 +154,7 @@ bool GnomeDesktop::start(const TestDesktop::Options &options, QString *error)
                          environment, QStringLiteral("gnome-shell"), error))
         return false;
     return connectBus(error) && waitForStartup(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error)) && startInput(error)
-           && leaveOverview(error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
+           && leaveOverview(error);
 }
 
 bool GnomeDesktop::writeFiles(QString *error)
@@ -303,7 +303,10 @@ bool GnomeDesktop::startInput(QString *error)
             return false;
         QThread::msleep(200);
     }
-    return true;
+    // Mutter makes the session's virtual keyboard and pointer at their first
+    // events and can drop such a first event (seen: a key's press lost, its
+    // release delivered). Make both now, with events that change nothing.
+    return key(QStringLiteral("Shift_L"), error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
 }
 
 bool GnomeDesktop::waitForStartup(QString *error)
