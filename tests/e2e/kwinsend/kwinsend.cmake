@@ -30,6 +30,6 @@ add_custom_command(
 enable_language(C)
 add_executable(brivanto_kwinsend ${CMAKE_CURRENT_LIST_DIR}/main.cpp
     ${generated}/fake-input-client-protocol.h ${generated}/fake-input-protocol.c)
-target_include_directories(brivanto_kwinsend PRIVATE ${generated})
+target_include_directories(brivanto_kwinsend PRIVATE ${generated} ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(brivanto_kwinsend PRIVATE PkgConfig::KWIN_E2E)
 set_target_properties(brivanto_kwinsend PROPERTIES AUTOMOC OFF)

@@ -7,14 +7,14 @@
 // round trip, so when "ok" comes back KWin has handled all of it.
 //
 // Reads one command per line from stdin and answers "ok" or "error <why>":
-//   move X Y                pointer to X,Y in KWin's logical pixels
-//   key KEYSYM [COUNT]      press and release the key COUNT times (default 1)
-//   button N [COUNT]        press and release button N (1 left, 2 middle, 3 right) COUNT times
-//   click X Y N [COUNT]     move, then button
+// the input commands of inputcommand.h (X,Y in KWin's logical pixels,
+// buttons 1 left, 2 middle, 3 right) and
 //   sync                    round trip only
 // The compositor comes from WAYLAND_DISPLAY.
 
 #include "fake-input-client-protocol.h"
+
+#include "inputcommand.h"
 
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
@@ -28,6 +28,9 @@
 #include <string>
 
 namespace {
+
+using e2e::InputCommand;
+using e2e::readInputCommand;
 
 struct Sender
 {
@@ -91,44 +94,43 @@ void move(const Sender &sender, int x, int y)
     org_kde_kwin_fake_input_pointer_motion(sender.input, wl_fixed_from_int(step), 0);
 }
 
+// "" once sent, else why not.
+std::string send(const Sender &sender, const InputCommand &input)
+{
+    if (input.kind == InputCommand::Move || input.kind == InputCommand::Click)
+        move(sender, input.x, input.y);
+    if (input.kind == InputCommand::Button || input.kind == InputCommand::Click) {
+        for (long i = 0; i < input.count; ++i) {
+            button(sender, input.button, true);
+            button(sender, input.button, false);
+        }
+    }
+    if (input.kind != InputCommand::Key && input.kind != InputCommand::Hold)
+        return {};
+    const std::uint32_t code = evdevCode(sender, input.key);
+    if (code == 0)
+        return "error no key for " + input.key;
+    e2e::playKey(
+        input,
+        [&sender, code](bool pressed) {
+            org_kde_kwin_fake_input_keyboard_key(sender.input, code,
+                                                 pressed ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+        },
+        [] {});
+    return {};
+}
+
 std::string run(const Sender &sender, const std::string &line)
 {
     std::istringstream in(line);
     std::string command;
     in >> command;
-    if (command == "move") {
-        int x = 0, y = 0;
-        if (!(in >> x >> y))
-            return "error move needs X Y";
-        move(sender, x, y);
-    } else if (command == "key") {
-        std::string name;
-        long count = 1;
-        if (!(in >> name))
-            return "error key needs a keysym name";
-        in >> count;
-        const std::uint32_t code = evdevCode(sender, name);
-        if (code == 0)
-            return "error no key for " + name;
-        for (long i = 0; i < count; ++i) {
-            org_kde_kwin_fake_input_keyboard_key(sender.input, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-            org_kde_kwin_fake_input_keyboard_key(sender.input, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-        }
-    } else if (command == "button" || command == "click") {
-        int x = 0, y = 0;
-        if (command == "click" && !(in >> x >> y))
-            return "error click needs X Y N";
-        int number = 0;
-        long count = 1;
-        if (!(in >> number) || number < 1 || number > 3)
-            return "error needs a button number 1 to 3";
-        in >> count;
-        if (command == "click")
-            move(sender, x, y);
-        for (long i = 0; i < count; ++i) {
-            button(sender, number, true);
-            button(sender, number, false);
-        }
+    InputCommand input;
+    if (const std::string wrong = readInputCommand(command, in, input); !wrong.empty())
+        return wrong;
+    if (input.kind != InputCommand::NotInput) {
+        if (const std::string wrong = send(sender, input); !wrong.empty())
+            return wrong;
     } else if (command != "sync") {
         return "error unknown command " + command;
     }

@@ -9,11 +9,8 @@
 // Reads one command per line from stdin and answers "ok" or "error <why>":
 //   extent W H              the size, in device pixels, that move maps onto the
 //                           whole output layout (default: the first output's mode)
-//   move X Y                pointer to device pixel X,Y
-//   key KEYSYM [COUNT]      press and release the key COUNT times (default 1)
-//   hold KEYSYM COUNT       press the key COUNT times, as autorepeat does, then release it
-//   button N [COUNT]        press and release button N (1 left, 2 middle, 3 right) COUNT times
-//   click X Y N [COUNT]     move, then button
+//   the input commands of inputcommand.h: X,Y in device pixels, buttons 1
+//                           left, 2 middle, 3 right
 //   outputs                 answers "ok NAME X Y W H ..." (logical layout positions)
 //   shot NAME PATH          writes output NAME as raw 32-bit pixels to PATH;
 //                           answers "ok WIDTH HEIGHT STRIDE"
@@ -26,6 +23,8 @@
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
+
+#include "inputcommand.h"
 
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
@@ -45,6 +44,9 @@
 #include <string>
 
 namespace {
+
+using e2e::InputCommand;
+using e2e::readInputCommand;
 
 // Keeps the socket buffer from filling without a round trip per event.
 constexpr int FlushEvery = 64;
@@ -90,6 +92,7 @@ private:
     void pace();
     void move(int x, int y);
     void button(int button, bool pressed);
+    std::string send(const InputCommand &input);
     std::uint32_t keycodeFor(const std::string &name) const;
     bool setKeymap(std::string *why);
     std::string shot(const std::string &name, const std::string &path);
@@ -274,6 +277,34 @@ void Sender::button(int number, bool pressed)
     zwlr_virtual_pointer_v1_frame(m_pointer);
 }
 
+// "" once sent, else why not.
+std::string Sender::send(const InputCommand &input)
+{
+    if (input.kind == InputCommand::Move || input.kind == InputCommand::Click)
+        move(input.x, input.y);
+    if (input.kind == InputCommand::Button || input.kind == InputCommand::Click) {
+        for (long i = 0; i < input.count; ++i) {
+            button(input.button, true);
+            button(input.button, false);
+            pace();
+        }
+    }
+    if (input.kind != InputCommand::Key && input.kind != InputCommand::Hold)
+        return {};
+    const std::uint32_t code = keycodeFor(input.key);
+    if (code == 0)
+        return "error no key for " + input.key;
+    // The protocol takes evdev codes, which xkb offsets by 8.
+    e2e::playKey(
+        input,
+        [this, code](bool pressed) {
+            zwp_virtual_keyboard_v1_key(m_keyboard, now(), code - 8,
+                                        pressed ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+        },
+        [this] { pace(); });
+    return {};
+}
+
 std::uint32_t Sender::keycodeFor(const std::string &name) const
 {
     const xkb_keysym_t wanted = xkb_keysym_from_name(name.c_str(), XKB_KEYSYM_NO_FLAGS);
@@ -440,52 +471,18 @@ std::string Sender::run(const std::string &line)
     std::istringstream in(line);
     std::string command;
     in >> command;
-    if (command == "extent") {
+    InputCommand input;
+    if (const std::string wrong = readInputCommand(command, in, input); !wrong.empty())
+        return wrong;
+    if (input.kind != InputCommand::NotInput) {
+        if (const std::string wrong = send(input); !wrong.empty())
+            return wrong;
+    } else if (command == "extent") {
         int width = 0, height = 0;
         if (!(in >> width >> height) || width <= 0 || height <= 0)
             return "error extent needs W H";
         m_extentWidth = width;
         m_extentHeight = height;
-    } else if (command == "move") {
-        int x = 0, y = 0;
-        if (!(in >> x >> y))
-            return "error move needs X Y";
-        move(x, y);
-    } else if (command == "key" || command == "hold") {
-        std::string name;
-        long count = 1;
-        if (!(in >> name))
-            return "error " + command + " needs a keysym name";
-        in >> count;
-        const std::uint32_t code = keycodeFor(name);
-        if (code == 0)
-            return "error no key for " + name;
-        // The protocol takes evdev codes, which xkb offsets by 8.
-        const bool held = command == "hold";
-        for (long i = 0; i < count; ++i) {
-            zwp_virtual_keyboard_v1_key(m_keyboard, now(), code - 8, WL_KEYBOARD_KEY_STATE_PRESSED);
-            if (!held)
-                zwp_virtual_keyboard_v1_key(m_keyboard, now(), code - 8, WL_KEYBOARD_KEY_STATE_RELEASED);
-            pace();
-        }
-        if (held)
-            zwp_virtual_keyboard_v1_key(m_keyboard, now(), code - 8, WL_KEYBOARD_KEY_STATE_RELEASED);
-    } else if (command == "button" || command == "click") {
-        int x = 0, y = 0;
-        if (command == "click" && !(in >> x >> y))
-            return "error click needs X Y N";
-        int number = 0;
-        long count = 1;
-        if (!(in >> number) || number < 1 || number > 3)
-            return "error needs a button number 1 to 3";
-        in >> count;
-        if (command == "click")
-            move(x, y);
-        for (long i = 0; i < count; ++i) {
-            button(number, true);
-            button(number, false);
-            pace();
-        }
     } else if (command == "outputs") {
         sync();
         sync();

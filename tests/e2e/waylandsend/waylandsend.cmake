@@ -38,6 +38,6 @@ endforeach()
 
 enable_language(C)
 add_executable(brivanto_waylandsend ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${sources})
-target_include_directories(brivanto_waylandsend PRIVATE ${generated})
+target_include_directories(brivanto_waylandsend PRIVATE ${generated} ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(brivanto_waylandsend PRIVATE PkgConfig::WAYLAND_E2E)
 set_target_properties(brivanto_waylandsend PROPERTIES AUTOMOC OFF)

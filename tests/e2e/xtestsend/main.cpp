@@ -4,11 +4,8 @@
 // "ok" comes back the server has turned all of it into real input events.
 //
 // Reads one command per line from stdin and answers "ok" or "error <why>":
-//   move X Y                pointer to X,Y on the root window
-//   key KEYSYM [COUNT]      press and release the key COUNT times (default 1)
-//   hold KEYSYM COUNT       press the key COUNT times, as autorepeat does, then release it
-//   button N [COUNT]        press and release button N COUNT times where the pointer is
-//   click X Y N [COUNT]     move, then button
+// the input commands of inputcommand.h (X,Y on the root window, buttons 1 to
+// 255 where the pointer is) and
 //   buttons N1 N2 ...       press and release each button in turn where the pointer is
 //   pixel X Y               answers "ok R G B": one pixel of the root window, for
 //                           waits that poll too often for a full screenshot
@@ -19,6 +16,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "inputcommand.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +26,9 @@
 #include <string>
 
 namespace {
+
+using e2e::InputCommand;
+using e2e::readInputCommand;
 
 // Keeps the request buffer moving without a round trip per event.
 constexpr int FlushEvery = 64;
@@ -44,43 +46,12 @@ public:
         std::istringstream in(line);
         std::string command;
         in >> command;
-        if (command == "move") {
-            int x = 0, y = 0;
-            if (!(in >> x >> y))
-                return "error move needs X Y";
-            move(x, y);
-        } else if (command == "key" || command == "hold") {
-            std::string name;
-            long count = 1;
-            if (!(in >> name))
-                return "error " + command + " needs a keysym name";
-            in >> count;
-            const KeySym sym = XStringToKeysym(name.c_str());
-            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
-            if (code == 0)
-                return "error no key for " + name;
-            const bool held = command == "hold";
-            for (long i = 0; i < count; ++i) {
-                XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-                if (!held)
-                    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-                pace();
-            }
-            if (held)
-                XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-        } else if (command == "button" || command == "click") {
-            int x = 0, y = 0;
-            if (command == "click" && !(in >> x >> y))
-                return "error click needs X Y N";
-            unsigned int button = 0;
-            long count = 1;
-            if (!(in >> button) || button == 0)
-                return "error needs a button number";
-            in >> count;
-            if (command == "click")
-                move(x, y);
-            for (long i = 0; i < count; ++i)
-                press(button);
+        InputCommand input;
+        if (const std::string wrong = readInputCommand(command, in, input, 255); !wrong.empty())
+            return wrong;
+        if (input.kind != InputCommand::NotInput) {
+            if (const std::string wrong = send(input); !wrong.empty())
+                return wrong;
         } else if (command == "buttons") {
             unsigned int button = 0;
             while (in >> button)
@@ -122,6 +93,27 @@ private:
                << channel(visual->blue_mask);
         XDestroyImage(image);
         return answer.str();
+    }
+
+    // "" once sent, else why not.
+    std::string send(const InputCommand &input)
+    {
+        if (input.kind == InputCommand::Move || input.kind == InputCommand::Click)
+            move(input.x, input.y);
+        if (input.kind == InputCommand::Button || input.kind == InputCommand::Click) {
+            for (long i = 0; i < input.count; ++i)
+                press(unsigned(input.button));
+        }
+        if (input.kind != InputCommand::Key && input.kind != InputCommand::Hold)
+            return {};
+        const KeySym sym = XStringToKeysym(input.key.c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+        if (code == 0)
+            return "error no key for " + input.key;
+        e2e::playKey(
+            input, [this, code](bool pressed) { XTestFakeKeyEvent(m_display, code, pressed, CurrentTime); },
+            [this] { pace(); });
+        return {};
     }
 
     void move(int x, int y)
