@@ -153,8 +153,8 @@ bool GnomeDesktop::start(const TestDesktop::Options &options, QString *error)
                           QStringLiteral("%1x%2").arg(options.screen.width()).arg(options.screen.height())},
                          environment, QStringLiteral("gnome-shell"), error))
         return false;
-    return connectBus(error) && waitForStartup(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error)) && startInput(error)
-           && leaveOverview(error);
+    return connectBus(error) && waitForStartup(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error))
+           && startInput(error) && leaveOverview(error);
 }
 
 bool GnomeDesktop::writeFiles(QString *error)
@@ -306,7 +306,8 @@ bool GnomeDesktop::startInput(QString *error)
     // Mutter makes the session's virtual keyboard and pointer at their first
     // events and can drop such a first event (seen: a key's press lost, its
     // release delivered). Make both now, with events that change nothing.
-    return key(QStringLiteral("Shift_L"), error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
+    return key(QStringLiteral("Shift_L"), error)
+           && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
 }
 
 bool GnomeDesktop::waitForStartup(QString *error)
