@@ -43,11 +43,6 @@ int evdevButton(int button)
     }
 }
 
-bool handToNobody(const QString &path)
-{
-    return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) == 0;
-}
-
 bool waitForFile(const QString &path, const QProcess &process, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -103,12 +98,12 @@ bool GnomeDesktop::start(const TestDesktop::Options &options, QString *error)
     for (const char *sub : {"home", "home/.config", "home/.config/glib-2.0", "home/.config/glib-2.0/settings",
                             "home/.local", "home/.local/share", "home/.local/share/applications", "shots"}) {
         folder.mkpath(QLatin1String(sub));
-        if (!handToNobody(folder.filePath(QLatin1String(sub)))) {
+        if (!e2e::handToUnprivileged(folder.filePath(QLatin1String(sub)))) {
             *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.filePath(QLatin1String(sub)));
             return false;
         }
     }
-    if (!handToNobody(folder.path())) {
+    if (!e2e::handToUnprivileged(folder.path())) {
         *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.path());
         return false;
     }
@@ -181,7 +176,7 @@ bool GnomeDesktop::writeFiles(QString *error)
                      e2e::openBusConfig("system", folder.filePath(QStringLiteral("system_bus_socket"))), error)
            && e2e::writeFile(folder.filePath(QStringLiteral("session.conf")),
                         e2e::openBusConfig("session", folder.filePath(QStringLiteral("session_bus_socket")), true), error)
-           && e2e::writeFile(keyfile, settings, error) && handToNobody(keyfile);
+           && e2e::writeFile(keyfile, settings, error) && e2e::handToUnprivileged(keyfile);
 }
 
 bool GnomeDesktop::startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,

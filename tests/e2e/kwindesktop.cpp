@@ -69,7 +69,7 @@ bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
     }
     m_screenSize = options.screen;
     const QDir folder(m_kwinFolder.path());
-    if (::geteuid() == 0 && ::chown(QFile::encodeName(folder.path()).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) != 0) {
+    if (!e2e::handToUnprivileged(folder.path())) {
         *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.path());
         return false;
     }

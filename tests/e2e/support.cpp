@@ -88,6 +88,11 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command)
     process.setArguments(arguments);
 }
 
+bool handToUnprivileged(const QString &path)
+{
+    return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), UnprivilegedUser, UnprivilegedUser) == 0;
+}
+
 bool startUnprivileged(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
                        const QString &folder, const QString &logPath, QString *error)
 {

@@ -28,6 +28,9 @@ constexpr unsigned UnprivilegedUser = 65534;
 QStringList unprivilegedCommand(const QStringList &command);
 // Sets `process` to run unprivilegedCommand(command).
 void setUnprivilegedCommand(QProcess &process, const QStringList &command);
+// Gives `path` to UnprivilegedUser when the test runs as root; false when
+// it cannot.
+bool handToUnprivileged(const QString &path);
 // Starts unprivilegedCommand(command) in `folder`, tied to the test process,
 // its output and errors appended to `logPath`; false, and why in `error`,
 // when it does not start.

@@ -29,8 +29,7 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
         return false;
     }
     const QString folder = m_compositorFolder.path();
-    const bool root = ::geteuid() == 0;
-    if (root && ::chown(QFile::encodeName(folder).constData(), e2e::UnprivilegedUser, e2e::UnprivilegedUser) != 0) {
+    if (!e2e::handToUnprivileged(folder)) {
         *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder);
         return false;
     }
