@@ -198,6 +198,17 @@ bool E2eSession::move(QPoint to, QString *error)
                          {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);
 }
 
+bool E2eSession::touch(const e2e::Gesture &gesture, QString *error)
+{
+    if (!onGnome()) {
+        if (error)
+            *error = QStringLiteral("no touchscreen on this desktop");
+        return false;
+    }
+    return e2e::playGesture(
+        gesture, [this](const e2e::Touch &touch, QString *why) { return m_gnome.touch(touch, why); }, error);
+}
+
 bool E2eSession::setScreenSize(const QSize &size, QString *error)
 {
     if (!m_desktop.setScreenSize(size, error))

@@ -93,6 +93,8 @@ public:
     bool key(const QString &keys, QString *error = nullptr);
     bool click(QPoint at, int button, int repeat = 1, QString *error = nullptr);
     bool move(QPoint to, QString *error = nullptr);
+    // Through GNOME's remote-desktop touchscreen; the other desktops here have none.
+    bool touch(const e2e::Gesture &gesture, QString *error = nullptr);
 
     // RandR to another size; the layout follows.
     bool setScreenSize(const QSize &size, QString *error);

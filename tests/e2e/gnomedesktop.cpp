@@ -149,7 +149,7 @@ bool GnomeDesktop::start(const TestDesktop::Options &options, QString *error)
                          environment, QStringLiteral("gnome-shell"), error))
         return false;
     return connectBus(error) && waitForStartup(error) && (qFuzzyCompare(m_scale, 1.0) || setScale(m_scale, error))
-           && startInput(error) && leaveOverview(error);
+           && startInput(error) && leaveOverview(error) && startTouch(error);
 }
 
 bool GnomeDesktop::writeFiles(QString *error)
@@ -409,6 +409,35 @@ bool GnomeDesktop::click(QPoint at, int button, int repeat, QString *error)
             return false;
     }
     return true;
+}
+
+bool GnomeDesktop::startTouch(QString *error)
+{
+    // The session's touchscreen, like its keyboard, comes with its first
+    // event, which is dropped: spent on the empty desktop, where it does
+    // nothing. After a touch the pointer's next motion was seen to reach no
+    // window (a hover that never showed), so the pointer moves twice after it.
+    const QPoint middle(m_screenSize.width() / 2, m_screenSize.height() / 2);
+    return e2e::playGesture(e2e::touchTap(middle),
+                            [this](const e2e::Touch &touch, QString *why) { return this->touch(touch, why); }, error)
+           && move(middle + QPoint(1, 0), error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
+}
+
+bool GnomeDesktop::touch(const e2e::Touch &touch, QString *error)
+{
+    const QString session = MutterRemoteDesktop + QStringLiteral(".Session");
+    switch (touch.kind) {
+    case e2e::Touch::Down:
+        return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchDown"),
+                    {m_stream, uint(touch.slot), double(touch.at.x()), double(touch.at.y())}, error);
+    case e2e::Touch::Move:
+        return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchMotion"),
+                    {m_stream, uint(touch.slot), double(touch.at.x()), double(touch.at.y())}, error);
+    case e2e::Touch::Up:
+        break;
+    }
+    return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchUp"), {uint(touch.slot)},
+                error);
 }
 
 QImage GnomeDesktop::grab(QString *error)

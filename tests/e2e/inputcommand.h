@@ -7,7 +7,11 @@
 //   hold KEYSYM [COUNT]     press the key COUNT times, as autorepeat does, then release it
 //   button N [COUNT]        press and release button N COUNT times
 //   click X Y N [COUNT]     move, then button
-// Each sender adds commands of its own.
+// Each sender adds commands of its own; one with a touchscreen reads
+//   touch down ID X Y       finger ID (from 0) down at X,Y
+//   touch move ID X Y       finger ID moved to X,Y
+//   touch up ID             finger ID lifted
+// with readTouchCommand().
 
 #include <istream>
 #include <string>
@@ -51,6 +55,36 @@ inline std::string readInputCommand(const std::string &word, std::istream &in, I
             return "error needs a button number 1 to " + std::to_string(maxButton);
         in >> command.count;
     }
+    return {};
+}
+
+struct TouchCommand
+{
+    enum Phase { Down, Move, Up };
+
+    Phase phase = Down;
+    int id = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Reads the arguments of a "touch" command from `in`: "" when read whole,
+// else the sender's answer, "error ...".
+inline std::string readTouchCommand(std::istream &in, TouchCommand &command)
+{
+    command = TouchCommand();
+    std::string phase;
+    in >> phase;
+    if (phase == "down" || phase == "move")
+        command.phase = phase == "down" ? TouchCommand::Down : TouchCommand::Move;
+    else if (phase == "up")
+        command.phase = TouchCommand::Up;
+    else
+        return "error touch needs down, move or up";
+    if (!(in >> command.id) || command.id < 0)
+        return "error touch " + phase + " needs a finger number from 0";
+    if (command.phase != TouchCommand::Up && !(in >> command.x >> command.y))
+        return "error touch " + phase + " needs ID X Y";
     return {};
 }
 

@@ -270,6 +270,20 @@ bool KwinDesktop::click(QPoint at, int button, QString *error)
     return m_input.send(QStringLiteral("button %1").arg(button), error);
 }
 
+bool KwinDesktop::touch(const e2e::Gesture &gesture, QString *error)
+{
+    static const char *const phases[] = {"down", "move", "up"};
+    return e2e::playGesture(
+        gesture,
+        [this](const e2e::Touch &touch, QString *why) {
+            QString command = QStringLiteral("touch %1 %2").arg(QLatin1String(phases[touch.kind])).arg(touch.slot);
+            if (touch.kind != e2e::Touch::Up)
+                command += QStringLiteral(" %1 %2").arg(touch.at.x()).arg(touch.at.y());
+            return m_input.send(command, why);
+        },
+        error);
+}
+
 std::optional<QJsonArray> KwinDesktop::windows(QString *error)
 {
     QString ignored;

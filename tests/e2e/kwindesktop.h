@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testdesktop.h"
+#include "touchgesture.h"
 #include "xtestsender.h"
 
 #include <QJsonArray>
@@ -54,6 +55,8 @@ public:
     bool key(const QString &keys, QString *error = nullptr);
     // X button numbers: 1 left, 2 middle, 3 right; at in logical pixels.
     bool click(QPoint at, int button, QString *error = nullptr);
+    // Fingers on the fake-input touchscreen, in logical pixels.
+    bool touch(const e2e::Gesture &gesture, QString *error = nullptr);
 
     // KWin's windows as a script sees them: pid, resourceClass,
     // desktopFileName, fullScreen, active, x, y, width, height, output.

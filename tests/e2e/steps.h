@@ -1,7 +1,10 @@
 #pragma once
 
 #include "e2esession.h"
+#include "support.h"
+#include "touchgesture.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -48,6 +51,77 @@ inline Action clickSwatch(int position)
 {
     return [position](E2eSession &session, QString *error) {
         return session.click(session.layout().swatch(position).center(), 1, 1, error);
+    };
+}
+
+// Touch gestures placed on the screen by its layout: on the background well
+// away from the panel, or on a command picture.
+using PlacedGesture = std::function<Gesture(const PanelLayout &)>;
+
+inline PlacedGesture tapBackground()
+{
+    return [](const PanelLayout &layout) { return touchTap(backgroundSpot(layout)); };
+}
+
+inline PlacedGesture tapCommand(PanelLayout::Command command)
+{
+    return [command](const PanelLayout &layout) { return touchTap(layout.command(command).center()); };
+}
+
+// Held well past the toolkit's press-and-hold interval.
+inline PlacedGesture holdBackground()
+{
+    return [](const PanelLayout &layout) { return touchHold(backgroundSpot(layout), scaled(1600)); };
+}
+
+inline PlacedGesture twoFingerTapBackground()
+{
+    return [](const PanelLayout &layout) {
+        const QPoint first = backgroundSpot(layout);
+        return twoFingerTap(first, first + QPoint(layout.screen().width() / 10, 0));
+    };
+}
+
+// Across an eighth of the screen's width, above the panel.
+inline PlacedGesture swipeBackground(Qt::Edge towards)
+{
+    return [towards](const PanelLayout &layout) {
+        const QPoint from(layout.screen().width() / 4, layout.screen().height() / 8);
+        const QPoint step(layout.screen().width() / 8, 0);
+        return swipe(from, towards == Qt::LeftEdge ? from - step : from + step);
+    };
+}
+
+inline Action touch(const PlacedGesture &gesture)
+{
+    return [gesture](E2eSession &session, QString *error) { return session.touch(gesture(session.layout()), error); };
+}
+
+struct TouchStep
+{
+    const char *name;
+    PlacedGesture gesture;
+    ScreenState expected;
+};
+
+// Touch alone, from the start state: a tap on a panel picture is a click on
+// it, and with the panel shown or hidden the gestures on the background do
+// every everyday command. The panel is shown at the end, for a tap on Exit.
+inline QList<TouchStep> touchAloneSteps()
+{
+    return {
+        {"tap on Show/Hide hides the panel", tapCommand(PanelLayout::ShowHide), {0, false}},
+        {"two-finger tap shows it", twoFingerTapBackground(), {0, true}},
+        {"tap on Show/Hide hides it again", tapCommand(PanelLayout::ShowHide), {0, false}},
+        {"hold steps forward", holdBackground(), {1, false}},
+        {"swipe towards the left steps forward", swipeBackground(Qt::LeftEdge), {2, false}},
+        {"swipe towards the right steps back", swipeBackground(Qt::RightEdge), {1, false}},
+        {"tap on the background steps back", tapBackground(), {0, false}},
+        {"tap from black wraps to custom", tapBackground(), {5, false}},
+        {"two-finger tap shows the panel", twoFingerTapBackground(), {5, true}},
+        {"hold with the panel shown", holdBackground(), {0, true}},
+        {"swipe towards the left with the panel shown", swipeBackground(Qt::LeftEdge), {1, true}},
+        {"swipe towards the right with the panel shown", swipeBackground(Qt::RightEdge), {0, true}},
     };
 }
 

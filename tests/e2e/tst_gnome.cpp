@@ -47,6 +47,8 @@ private slots:
     void scaleFactors();
     void windowBelongsToEntry_data() { platforms(); }
     void windowBelongsToEntry();
+    void touchAlone_data() { platforms(); }
+    void touchAlone();
 
 private:
     void platforms();
@@ -308,6 +310,24 @@ void TestGnome::windowBelongsToEntry()
     QVERIFY2(session.startDesktop({QSize(1920, 1080)}, &error), qPrintable(error));
     QVERIFY2(session.startApp(&error), qPrintable(error));
     QCOMPARE(session.gnome().windowApps(&error), QStringList{QFileInfo(entry).fileName()});
+}
+
+void TestGnome::touchAlone()
+{
+    // With nothing but a touchscreen, from the start to the end.
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+
+    for (const TouchStep &step : touchAloneSteps()) {
+        const QString wrong = play(session, {step.name, touch(step.gesture), step.expected});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    QVERIFY2(session.touch(tapCommand(PanelLayout::Exit)(session.layout()), &error), qPrintable(error));
+    QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "a tap on Exit did not end the program");
+    QVERIFY2(session.app().exitedNormally() && session.app().exitCode() == 0, qPrintable(session.diagnostics()));
 }
 
 QTEST_GUILESS_MAIN(TestGnome)

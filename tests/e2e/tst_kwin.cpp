@@ -9,6 +9,8 @@
 #include "browserstandin.h"
 #include "kwindesktop.h"
 #include "panellayout.h"
+#include "screenreaderclient.h"
+#include "steps.h"
 #include "support.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +22,8 @@
 #include <QThread>
 
 #include <functional>
+
+using namespace e2e;
 
 namespace {
 
@@ -52,12 +56,16 @@ private slots:
     void coversTheOutput();
     void keysAndButtons_data();
     void keysAndButtons();
+    void touchAlone_data();
+    void touchAlone();
 
 private:
     void addPlatformRows();
-    // Starts KWin and brivanto on it, and waits until KWin shows brivanto's
-    // window active and full screen; returns what KWin knows of the window.
-    QJsonObject start(KwinDesktop &desktop, BrivantoProcess &app, QString *error);
+    // Starts KWin and brivanto on it, with `extra` in its environment, and
+    // waits until KWin shows brivanto's window active and full screen;
+    // returns what KWin knows of the window.
+    QJsonObject start(KwinDesktop &desktop, BrivantoProcess &app, QString *error,
+                      const QProcessEnvironment &extra = {});
     QJsonObject waitForWindow(KwinDesktop &desktop, BrivantoProcess &app, QString *error);
 };
 
@@ -75,7 +83,8 @@ void TestKwin::addPlatformRows()
         QTest::newRow("Xwayland") << true;
 }
 
-QJsonObject TestKwin::start(KwinDesktop &desktop, BrivantoProcess &app, QString *error)
+QJsonObject TestKwin::start(KwinDesktop &desktop, BrivantoProcess &app, QString *error,
+                            const QProcessEnvironment &extra)
 {
     QFETCH(bool, x11);
     if (!desktop.start({Screen}, error) || (x11 && !desktop.openX11(error)))
@@ -86,6 +95,7 @@ QJsonObject TestKwin::start(KwinDesktop &desktop, BrivantoProcess &app, QString 
     QProcessEnvironment environment = desktop.environment(x11);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("wayland"));
     environment.insert(QStringLiteral("BROWSER"), browser);
+    environment.insert(extra);
     if (!app.start(environment, desktop.homePath(), error))
         return {};
     return waitForWindow(desktop, app, error);
@@ -189,6 +199,74 @@ void TestKwin::keysAndButtons()
 
     QVERIFY2(desktop.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(app.waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+    QVERIFY2(app.exitedNormally() && app.exitCode() == 0,
+             qPrintable(app.exitDescription() + QLatin1Char('\n') + app.errorOutput().right(3000)));
+}
+
+void TestKwin::touchAlone_data()
+{
+    addPlatformRows();
+}
+
+void TestKwin::touchAlone()
+{
+    // With nothing but KWin's touchscreen, from the start to the end. KWin
+    // takes no screenshots here, so the state is read as a screen reader
+    // reads it: the checked swatch names the colour shown, and the panel
+    // is showing or not.
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (bus.isEmpty())
+        QSKIP("no session bus to reach the accessibility bus through: run this test under dbus-run-session");
+    QProcessEnvironment accessible;
+    accessible.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    // As if a screen reader were running; the desktop's switch is not there.
+    accessible.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    start(desktop, app, &error, accessible);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QProcessEnvironment reader = QProcessEnvironment::systemEnvironment();
+    reader.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    // Until the state has been read the same twice in a row, so that a
+    // gesture that also did a second command is caught.
+    const auto waitFor = [&](const ScreenState &want, int timeoutMs) -> QString {
+        QString seen;
+        int good = 0;
+        const QDeadlineTimer deadline(timeoutMs);
+        do {
+            const QJsonValue tree = readScreenReader(reader, {QStringLiteral("tree"), QString::number(app.pid())}, &error);
+            if (!error.isEmpty())
+                return error;
+            const QStringList checked = checkedSwatches(tree.toArray());
+            const bool shown = findAccessible(tree.toArray(), QStringLiteral("Brivanto / Control Panel"))
+                                   .value(QLatin1String("states"))
+                                   .toArray()
+                                   .contains(QStringLiteral("showing"));
+            good = checked == QStringList{SwatchNames.value(want.position)} && shown == want.panelVisible ? good + 1 : 0;
+            if (good >= 2)
+                return {};
+            seen = QStringLiteral("%1 checked, panel %2")
+                       .arg(checked.isEmpty() ? QStringLiteral("nothing") : checked.join(u','),
+                            shown ? QStringLiteral("showing") : QStringLiteral("not showing"));
+        } while (!deadline.hasExpired());
+        return seen;
+    };
+    // brivanto joins the accessibility bus shortly after its window is up.
+    QString wrong = waitFor({0, true}, e2e::scaled(20000));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("at start: ") + wrong));
+
+    const PanelLayout layout(Screen);
+    for (const TouchStep &step : touchAloneSteps()) {
+        QVERIFY2(desktop.touch(step.gesture(layout), &error),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.name), error)));
+        wrong = waitFor(step.expected, e2e::scaled(10000));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong)));
+    }
+
+    QVERIFY2(desktop.touch(tapCommand(PanelLayout::Exit)(layout), &error), qPrintable(error));
+    QVERIFY2(app.waitForExit(e2e::scaled(5000)), "a tap on Exit did not end the program");
     QVERIFY2(app.exitedNormally() && app.exitCode() == 0,
              qPrintable(app.exitDescription() + QLatin1Char('\n') + app.errorOutput().right(3000)));
 }

@@ -4,23 +4,23 @@
 // client, as assistive technology would, reads the objects and runs actions.
 
 #include "e2esession.h"
+#include "screenreaderclient.h"
 #include "support.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
 
+using namespace e2e;
+
 namespace {
 
-const QString swatchRow = QStringLiteral("Brivanto / Control Panel / Test Colors");
 const QString commandStrip = QStringLiteral("Brivanto / Control Panel / Commands");
-const QStringList swatchNames = {"Black", "White", "Red", "Green", "Blue", "Custom"};
 
 QString joined(const QJsonValue &list)
 {
@@ -47,8 +47,6 @@ private slots:
 private:
     // Runs the AT-SPI client; its printed JSON, or null with `error` set.
     QJsonValue readBus(const QStringList &arguments, QString *error);
-    QJsonObject findObject(const QJsonArray &tree, const QString &path) const;
-    QStringList checkedSwatches(const QJsonArray &tree) const;
 
     std::unique_ptr<E2eSession> m_session;
     QJsonArray m_startTree;
@@ -86,53 +84,9 @@ void TestScreenReader::cleanupTestCase()
 
 QJsonValue TestScreenReader::readBus(const QStringList &arguments, QString *error)
 {
-    error->clear();
-    QProcess client;
     QProcessEnvironment environment = m_session->desktop().environment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
-    client.setProcessEnvironment(environment);
-    e2e::tieToTestProcess(client);
-    // Debian's pyatspi belongs to the system's Python, whatever else is on PATH.
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(BRIVANTO_SCREENREADER_CLIENT)} + arguments);
-    if (!client.waitForFinished(e2e::scaled(30000))) {
-        e2e::stopProcess(client, 1000);
-        *error = QStringLiteral("the AT-SPI client did not finish: %1").arg(client.errorString());
-        return {};
-    }
-    const QByteArray output = client.readAllStandardOutput();
-    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
-        *error = QStringLiteral("the AT-SPI client failed: %1")
-                     .arg(QString::fromLocal8Bit(client.readAllStandardError()).trimmed());
-        return {};
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson("[" + output + "]", &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("unreadable client output: %1").arg(QString::fromUtf8(output));
-        return {};
-    }
-    return document.array().at(0);
-}
-
-QJsonObject TestScreenReader::findObject(const QJsonArray &tree, const QString &path) const
-{
-    for (const QJsonValue &node : tree) {
-        if (node[QLatin1String("path")].toString() == path)
-            return node.toObject();
-    }
-    return {};
-}
-
-QStringList TestScreenReader::checkedSwatches(const QJsonArray &tree) const
-{
-    QStringList checked;
-    for (const QString &name : swatchNames) {
-        const QJsonObject swatch = findObject(tree, swatchRow + QStringLiteral(" / ") + name);
-        if (swatch[QLatin1String("states")].toArray().contains(QStringLiteral("checked")))
-            checked << name;
-    }
-    return checked;
+    return readScreenReader(environment, arguments, error);
 }
 
 void TestScreenReader::whatAScreenReaderFinds_data()
@@ -161,13 +115,13 @@ void TestScreenReader::whatAScreenReaderFinds_data()
     };
     for (const auto &[row, name] : commands)
         QTest::newRow(row) << commandStrip + " / " + name << "ROLE_PUSH_BUTTON" << name << "Press";
-    QTest::newRow("swatch row") << swatchRow << "ROLE_PANEL" << QString() << QString();
-    for (const QString &name : swatchNames.mid(0, 5)) {
+    QTest::newRow("swatch row") << SwatchRow << "ROLE_PANEL" << QString() << QString();
+    for (const QString &name : SwatchNames.mid(0, 5)) {
         QTest::addRow("%s swatch", qPrintable(name))
-            << swatchRow + " / " + name << "ROLE_RADIO_BUTTON" << name + " Screen"
+            << SwatchRow + " / " + name << "ROLE_RADIO_BUTTON" << name + " Screen"
             << "Press";
     }
-    QTest::newRow("Custom swatch") << swatchRow + " / Custom"
+    QTest::newRow("Custom swatch") << SwatchRow + " / Custom"
                                    << "ROLE_RADIO_BUTTON"
                                    << "Custom Color Screen(double click to change color)"
                                    << "Press,Choose Color";
@@ -180,7 +134,7 @@ void TestScreenReader::whatAScreenReaderFinds()
     QFETCH(QString, description);
     QFETCH(QString, actions);
 
-    const QJsonObject node = findObject(m_startTree, path);
+    const QJsonObject node = findAccessible(m_startTree, path);
     QVERIFY2(!node.isEmpty(), qPrintable(QStringLiteral("nothing at %1 in %2")
                                              .arg(path, QString::fromUtf8(QJsonDocument(m_startTree).toJson()))));
     QCOMPARE(node[QLatin1String("role")].toString(), role);
@@ -199,7 +153,7 @@ void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
     QCOMPARE(checkedSwatches(m_startTree), QStringList{"Black"});
     QString error;
     const QJsonValue result = readBus({QStringLiteral("act"), QString::number(m_session->app().pid()),
-                                       swatchRow + QStringLiteral(" / Red"), QStringLiteral("Press"),
+                                       SwatchRow + QStringLiteral(" / Red"), QStringLiteral("Press"),
                                        QString::number(e2e::scaled(10000) / 1000.0)},
                                       &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -8,7 +8,8 @@
 //
 // Reads one command per line from stdin and answers "ok" or "error <why>":
 // the input commands of inputcommand.h (X,Y in KWin's logical pixels,
-// buttons 1 left, 2 middle, 3 right) and
+// buttons 1 left, 2 middle, 3 right), its touch commands (fingers on a
+// touchscreen over all of KWin's outputs, X,Y likewise) and
 //   sync                    round trip only
 // The compositor comes from WAYLAND_DISPLAY.
 
@@ -120,6 +121,27 @@ std::string send(const Sender &sender, const InputCommand &input)
     return {};
 }
 
+// Each change of a finger is a frame of its own, as a hand's fingers seldom
+// change at the very same moment.
+void touch(const Sender &sender, const e2e::TouchCommand &command)
+{
+    const auto id = static_cast<std::uint32_t>(command.id);
+    const wl_fixed_t x = wl_fixed_from_double(command.x + 0.5);
+    const wl_fixed_t y = wl_fixed_from_double(command.y + 0.5);
+    switch (command.phase) {
+    case e2e::TouchCommand::Down:
+        org_kde_kwin_fake_input_touch_down(sender.input, id, x, y);
+        break;
+    case e2e::TouchCommand::Move:
+        org_kde_kwin_fake_input_touch_motion(sender.input, id, x, y);
+        break;
+    case e2e::TouchCommand::Up:
+        org_kde_kwin_fake_input_touch_up(sender.input, id);
+        break;
+    }
+    org_kde_kwin_fake_input_touch_frame(sender.input);
+}
+
 std::string run(const Sender &sender, const std::string &line)
 {
     std::istringstream in(line);
@@ -131,6 +153,11 @@ std::string run(const Sender &sender, const std::string &line)
     if (input.kind != InputCommand::NotInput) {
         if (const std::string wrong = send(sender, input); !wrong.empty())
             return wrong;
+    } else if (command == "touch") {
+        e2e::TouchCommand finger;
+        if (const std::string wrong = e2e::readTouchCommand(in, finger); !wrong.empty())
+            return wrong;
+        touch(sender, finger);
     } else if (command != "sync") {
         return "error unknown command " + command;
     }
