@@ -7,6 +7,7 @@
 #include "monitorchoice.h"
 #include "nativewayland.h"
 #include "serverbackground.h"
+#include "touchgestures.h"
 #include "webpages.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QUrl>
 #include <QVersionNumber>
 #include <QWindow>
@@ -41,6 +43,7 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     , m_panel(new ControlPanel(this))
     , m_chooser(new CustomColorChooser(this))
     , m_settle(new QTimer(this))
+    , m_touch(new TouchGestures(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brivanto"));
@@ -49,6 +52,9 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     new HoverFollowsPointer(this);
+    // A touchscreen has no right or middle button: gestures stand in for them.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    connect(m_touch, &TouchGestures::commandRecognised, this, &ScreenWindow::run);
 
     // A window manager moving the window to another monitor can resize it
     // before it moves it, and the step between lies mostly on the old
@@ -216,6 +222,15 @@ void ScreenWindow::terminate()
 
 bool ScreenWindow::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(static_cast<QTouchEvent *>(event));
+    default:
+        break;
+    }
     // Marked before the toolkit paints what is due, so this frame covers all.
     if (event->type() == QEvent::UpdateRequest && m_repaintWhole)
         update();
@@ -298,6 +313,26 @@ void ScreenWindow::mousePressEvent(QMouseEvent *event)
     // A double click arrives as its own event; QWidget hands it here, so the
     // second press of a quick pair counts like any other.
     run(commandForBackgroundButton(event->button()));
+}
+
+bool ScreenWindow::touchEvent(QTouchEvent *event)
+{
+    if (event->type() == QEvent::TouchBegin) {
+        // Touches on the panel's controls (or the chooser inside the window)
+        // are left to the toolkit, which makes clicks of them.
+        for (const QEventPoint &point : event->points()) {
+            if (childAt(point.position().toPoint())) {
+                event->ignore();
+                return false;
+            }
+        }
+        // As the mouse's move onto the background would.
+        m_panel->resetHoverFrames();
+    }
+    if (m_touch->handle(event))
+        return true;
+    event->ignore();
+    return false;
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent *)

@@ -10,8 +10,10 @@ class ControlPanel;
 class CustomColorChooser;
 class QScreen;
 class QTimer;
+class QTouchEvent;
 class QUrl;
 class ServerBackground;
+class TouchGestures;
 
 // The one window: frameless over the whole monitor, its background the current
 // test colour, the control panel centred on it.
@@ -49,6 +51,7 @@ protected:
 
 private:
     void run(Command command);
+    bool touchEvent(QTouchEvent *event);
     void openPage(const QUrl &page);
     void apply(const brivanto::ColorSequence::Outcome &outcome);
     void showColor(const QColor &color);
@@ -69,6 +72,7 @@ private:
     ServerBackground *m_serverBackground = nullptr;
     // Waits for the window's place to settle before asking again.
     QTimer *m_settle = nullptr;
+    TouchGestures *m_touch = nullptr;
     // A geometry other than the monitor's that the window was asked out of
     // once already.
     QRect m_leftGeometry;

@@ -3,7 +3,9 @@
 #include "swatch.h"
 #include "urlrecorder.h"
 
+#include <QPointingDevice>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -28,6 +30,47 @@ protected:
     }
 };
 
+// One moment of a touch gesture: a finger lands, moves or lifts, or time passes.
+struct Touch
+{
+    enum Kind { Down, Move, Up, Wait, WaitForColor };
+    Kind kind;
+    int finger = 0;
+    QPoint at;
+    // Milliseconds to wait, or the colour to wait for as 0xRRGGBB.
+    int value = 0;
+};
+
+// Background spots above the centred panel.
+const QPoint spot(400, 60), nearby(405, 63), leftSpot(150, 60), rightSpot(650, 60);
+
+QList<Touch> tap(QPoint at = spot)
+{
+    return {{Touch::Down, 0, at}, {Touch::Up, 0, at}};
+}
+
+QList<Touch> stroke(QPoint from, QPoint to)
+{
+    // In several moves, as a finger reports them.
+    QList<Touch> moves{{Touch::Down, 0, from}};
+    for (int i = 1; i <= 4; ++i)
+        moves.append({Touch::Move, 0, from + (to - from) * i / 4});
+    moves.append({Touch::Up, 0, to});
+    return moves;
+}
+
+QList<Touch> twoFingerTap()
+{
+    return {{Touch::Down, 0, spot}, {Touch::Down, 1, spot + QPoint(60, 0)}, {Touch::Up, 0, spot},
+            {Touch::Up, 1, spot + QPoint(60, 0)}};
+}
+
+QList<Touch> operator+(QList<Touch> first, const QList<Touch> &second)
+{
+    first.append(second);
+    return first;
+}
+
 struct KeyPress
 {
     int key;
@@ -37,6 +80,7 @@ struct KeyPress
 } // namespace
 
 Q_DECLARE_METATYPE(QList<KeyPress>)
+Q_DECLARE_METATYPE(QList<Touch>)
 
 class TestScreenWindow : public QObject
 {
@@ -53,6 +97,9 @@ private slots:
     void backgroundButtons();
     void doubleClicksOnTheBackgroundCountTwice_data();
     void doubleClicksOnTheBackgroundCountTwice();
+    void touchGestures_data();
+    void touchGestures();
+    void touchOnThePanelClicksItsControls();
     void hiddenPanelLeavesTheWholeScreenToTheBackground();
     void panelIsCentred_data();
     void panelIsCentred();
@@ -63,6 +110,7 @@ private slots:
 
 private:
     void press(const KeyPress &key);
+    void play(const QList<Touch> &gesture, QPointingDevice *device);
     QPoint backgroundPoint() const { return {5, 5}; }
 
     ScreenWindow *m_window = nullptr;
@@ -216,6 +264,132 @@ void TestScreenWindow::doubleClicksOnTheBackgroundCountTwice()
     QTest::mouseDClick(m_window->windowHandle(), button, modifiers, backgroundPoint());
     QCOMPARE(m_window->backgroundColor(), color);
     QCOMPARE(m_window->panel()->isVisible(), panelVisible);
+}
+
+void TestScreenWindow::touchGestures_data()
+{
+    QTest::addColumn<bool>("panelHiddenFirst");
+    QTest::addColumn<QList<Touch>>("gesture");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("panelVisible");
+
+    const QList<Touch> hold{{Touch::Down, 0, spot}, {Touch::WaitForColor, 0, {}, 0xFFFFFF}, {Touch::Up, 0, spot}};
+    QTest::newRow("tap steps back") << false << tap() << custom << true;
+    QTest::newRow("double tap steps back twice") << false << tap() + tap() << blue << true;
+    QTest::newRow("a shaky tap is still a tap")
+        << false << QList<Touch>{{Touch::Down, 0, spot}, {Touch::Move, 0, nearby}, {Touch::Up, 0, nearby}} << custom
+        << true;
+    QTest::newRow("hold steps forward once, without stepping back first") << false << hold << white << true;
+    QTest::newRow("hold then moving or lifting adds nothing")
+        << false << hold.mid(0, 2) + QList<Touch>{{Touch::Move, 0, leftSpot}, {Touch::Up, 0, leftSpot}} << white
+        << true;
+    QTest::newRow("moving before the hold time cancels the hold")
+        << false
+        << QList<Touch>{{Touch::Down, 0, spot}, {Touch::Move, 0, spot + QPoint(0, 25)}, {Touch::Wait, 0, {}, 1500},
+                        {Touch::Up, 0, spot + QPoint(0, 25)}}
+        << black << true;
+    QTest::newRow("swipe to the left steps forward") << false << stroke(rightSpot, leftSpot) << white << true;
+    QTest::newRow("swipe to the right steps back") << false << stroke(leftSpot, rightSpot) << custom << true;
+    QTest::newRow("swipes add up") << false << stroke(rightSpot, leftSpot) + stroke(rightSpot, leftSpot) << red
+                                   << true;
+    QTest::newRow("a short stroke does nothing") << false << stroke(spot, spot + QPoint(-25, 0)) << black << true;
+    QTest::newRow("a vertical stroke does nothing") << false << stroke(spot, spot + QPoint(30, 120)) << black
+                                                    << true;
+    QTest::newRow("a stroke out and back is no tap") << false << stroke(spot, rightSpot) + stroke(rightSpot, spot)
+                                                     << black << true;
+    QTest::newRow("two-finger tap hides the panel") << false << twoFingerTap() << black << false;
+    QTest::newRow("two-finger tap brings the hidden panel back") << true << twoFingerTap() << black << true;
+    QTest::newRow("two two-finger taps leave it as it was") << false << twoFingerTap() + twoFingerTap() << black
+                                                            << true;
+    QTest::newRow("a late second finger makes no gesture")
+        << false
+        << QList<Touch>{{Touch::Down, 0, spot}, {Touch::Wait, 0, {}, 700}, {Touch::Down, 1, rightSpot},
+                        {Touch::Up, 0, spot}, {Touch::Up, 1, rightSpot}}
+        << black << true;
+    QTest::newRow("two fingers swiping make no gesture")
+        << false
+        << QList<Touch>{{Touch::Down, 0, spot}, {Touch::Down, 1, rightSpot}, {Touch::Move, 0, leftSpot},
+                        {Touch::Up, 0, leftSpot}, {Touch::Up, 1, rightSpot}}
+        << black << true;
+    QTest::newRow("three fingers make no gesture")
+        << false
+        << QList<Touch>{{Touch::Down, 0, spot}, {Touch::Down, 1, leftSpot}, {Touch::Down, 2, rightSpot},
+                        {Touch::Up, 0, spot}, {Touch::Up, 1, leftSpot}, {Touch::Up, 2, rightSpot}}
+        << black << true;
+    QTest::newRow("with the panel hidden a tap where it was steps back")
+        << true << tap(QPoint(400, 300)) << custom << false;
+    QTest::newRow("with the panel hidden a hold where it was steps forward")
+        << true
+        << QList<Touch>{{Touch::Down, 0, {400, 300}}, {Touch::WaitForColor, 0, {}, 0xFFFFFF}, {Touch::Up, 0, {400, 300}}}
+        << white << false;
+}
+
+void TestScreenWindow::touchGestures()
+{
+    QFETCH(bool, panelHiddenFirst);
+    QFETCH(QList<Touch>, gesture);
+    QFETCH(QColor, color);
+    QFETCH(bool, panelVisible);
+
+    // Time enough for a slow machine to send a tap before it becomes a hold.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int holdInterval = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(1200);
+    const auto restore = qScopeGuard([&] { hints->setMousePressAndHoldInterval(holdInterval); });
+
+    if (panelHiddenFirst)
+        press({Qt::Key_Return});
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    play(gesture, screen.get());
+    QCOMPARE(m_window->backgroundColor(), color);
+    QCOMPARE(m_window->panel()->isVisible(), panelVisible);
+
+}
+
+void TestScreenWindow::touchOnThePanelClicksItsControls()
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    QWidget *next = m_window->findChild<QWidget *>(QStringLiteral("btmNext"));
+    QVERIFY(next);
+    play(tap(next->mapTo(m_window, next->rect().center())), screen.get());
+    QCOMPARE(m_window->backgroundColor(), white);
+    QVERIFY(m_window->panel()->isVisible());
+}
+
+void TestScreenWindow::play(const QList<Touch> &gesture, QPointingDevice *device)
+{
+    QMap<int, QPoint> down;
+    for (const Touch &touch : gesture) {
+        if (touch.kind == Touch::Wait) {
+            QTest::qWait(touch.value);
+            continue;
+        }
+        if (touch.kind == Touch::WaitForColor) {
+            QTRY_COMPARE(m_window->backgroundColor(), QColor(QRgb(touch.value)));
+            continue;
+        }
+        auto sequence = QTest::touchEvent(m_window, device);
+        // The fingers that stay put are part of each event too.
+        for (auto finger = down.cbegin(); finger != down.cend(); ++finger) {
+            if (finger.key() != touch.finger)
+                sequence.stationary(finger.key());
+        }
+        switch (touch.kind) {
+        case Touch::Down:
+            sequence.press(touch.finger, touch.at, m_window);
+            down.insert(touch.finger, touch.at);
+            break;
+        case Touch::Move:
+            sequence.move(touch.finger, touch.at, m_window);
+            down.insert(touch.finger, touch.at);
+            break;
+        default:
+            sequence.release(touch.finger, touch.at, m_window);
+            down.remove(touch.finger);
+            break;
+        }
+        sequence.commit();
+    }
 }
 
 void TestScreenWindow::hiddenPanelLeavesTheWholeScreenToTheBackground()

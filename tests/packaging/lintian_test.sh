@@ -47,17 +47,19 @@ page="$root/usr/share/man/man1/brivanto.1.gz"
 warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot format the page"
 [ -z "$warnings" ] || fail "man reports: $warnings"
 rendered=$(MANWIDTH=80 man --nh --nj -l "$page" 2>/dev/null | col -b)
-for section in NAME SYNOPSIS DESCRIPTION "KEYS AND MOUSE BUTTONS" "THE CONTROL PANEL" "EXIT STATUS" FILES; do
+for section in NAME SYNOPSIS DESCRIPTION "KEYS, MOUSE BUTTONS AND TOUCH" "THE CONTROL PANEL" "EXIT STATUS" FILES; do
     grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
 done
 
 # Every key of the README's table, with its action, on the page.
-keys=$(awk '/^## /{keys = ($0 == "## Keys and mouse buttons")}
+keys=$(awk '/^## /{keys = ($0 == "## Keys, mouse buttons and touch")}
             keys && /^\|/ && !/^\| *Key *\|/ && !/^\|-/' "$readme")
 [ -n "$keys" ] || fail "no keys table in $readme"
-while IFS='|' read -r _ key button does _; do
+while IFS='|' read -r _ key button touch does _; do
     key=$(xargs <<<"$key")
     does=$(xargs <<<"$does")
+    touch=$(xargs <<<"$touch")
+    [ -z "$touch" ] || grep -qF "$touch" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "the manual page lacks the gesture '$touch'"
     grep -qF "$key" <<<"$rendered" || fail "the manual page lacks the key '$key'"
     grep -qF "$does" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "the manual page lacks '$does'"
 done <<<"$keys"
