@@ -205,8 +205,7 @@ bool E2eSession::touch(const e2e::Gesture &gesture, QString *error)
             *error = QStringLiteral("no touchscreen on this desktop");
         return false;
     }
-    return e2e::playGesture(
-        gesture, [this](const e2e::Touch &touch, QString *why) { return m_gnome.touch(touch, why); }, error);
+    return m_gnome.touch(gesture, error);
 }
 
 bool E2eSession::setScreenSize(const QSize &size, QString *error)

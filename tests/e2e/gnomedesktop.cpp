@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -418,26 +419,42 @@ bool GnomeDesktop::startTouch(QString *error)
     // nothing. After a touch the pointer's next motion was seen to reach no
     // window (a hover that never showed), so the pointer moves twice after it.
     const QPoint middle(m_screenSize.width() / 2, m_screenSize.height() / 2);
-    return e2e::playGesture(e2e::touchTap(middle),
-                            [this](const e2e::Touch &touch, QString *why) { return this->touch(touch, why); }, error)
-           && move(middle + QPoint(1, 0), error) && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
+    return touch(e2e::touchTap(middle), error) && move(middle + QPoint(1, 0), error)
+           && move(QPoint(m_screenSize.width() / 8, m_screenSize.height() / 8), error);
 }
 
-bool GnomeDesktop::touch(const e2e::Touch &touch, QString *error)
+bool GnomeDesktop::touch(const e2e::Gesture &gesture, QString *error)
 {
+    return e2e::playGesture(
+        gesture, [this](const e2e::Gesture &changes, QString *why) { return sendTouches(changes, why); }, error);
+}
+
+bool GnomeDesktop::sendTouches(const e2e::Gesture &changes, QString *error)
+{
+    // All sent before the first answer, as fingers land together.
     const QString session = MutterRemoteDesktop + QStringLiteral(".Session");
-    switch (touch.kind) {
-    case e2e::Touch::Down:
-        return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchDown"),
-                    {m_stream, uint(touch.slot), double(touch.at.x()), double(touch.at.y())}, error);
-    case e2e::Touch::Move:
-        return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchMotion"),
-                    {m_stream, uint(touch.slot), double(touch.at.x()), double(touch.at.y())}, error);
-    case e2e::Touch::Up:
-        break;
+    QList<QDBusPendingCall> calls;
+    for (const e2e::Touch &touch : changes) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            MutterRemoteDesktop, m_remoteSession, session,
+            touch.kind == e2e::Touch::Down   ? QStringLiteral("NotifyTouchDown")
+            : touch.kind == e2e::Touch::Move ? QStringLiteral("NotifyTouchMotion")
+                                             : QStringLiteral("NotifyTouchUp"));
+        if (touch.kind == e2e::Touch::Up)
+            message.setArguments({uint(touch.slot)});
+        else
+            message.setArguments({m_stream, uint(touch.slot), double(touch.at.x()), double(touch.at.y())});
+        calls << m_bus->asyncCall(message, e2e::scaled(20000));
     }
-    return call(MutterRemoteDesktop, m_remoteSession, session, QStringLiteral("NotifyTouchUp"), {uint(touch.slot)},
-                error);
+    for (QDBusPendingCall &call : calls) {
+        call.waitForFinished();
+        if (call.isError()) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(session, call.error().message());
+            return false;
+        }
+    }
+    return true;
 }
 
 QImage GnomeDesktop::grab(QString *error)

@@ -67,9 +67,9 @@ public:
     // X button numbers: 1 left, 2 middle, 3 right.
     bool button(int button, bool pressed, QString *error = nullptr);
     bool click(QPoint at, int button, int repeat, QString *error = nullptr);
-    // One finger of the remote desktop's touchscreen, on the monitor's
-    // device pixels like the pointer.
-    bool touch(const e2e::Touch &touch, QString *error = nullptr);
+    // On the remote desktop's touchscreen, in the monitor's device pixels
+    // like the pointer.
+    bool touch(const e2e::Gesture &gesture, QString *error = nullptr);
 
     // The whole monitor in device pixels.
     QImage grab(QString *error = nullptr);
@@ -88,6 +88,7 @@ private:
     bool waitForStartup(QString *error);
     bool leaveOverview(QString *error);
     bool startTouch(QString *error);
+    bool sendTouches(const e2e::Gesture &changes, QString *error);
     bool setScale(qreal scale, QString *error);
     bool call(const QString &service, const QString &path, const QString &interface, const QString &method,
               const QVariantList &arguments, QString *error, QVariantList *answer = nullptr);

@@ -275,11 +275,15 @@ bool KwinDesktop::touch(const e2e::Gesture &gesture, QString *error)
     static const char *const phases[] = {"down", "move", "up"};
     return e2e::playGesture(
         gesture,
-        [this](const e2e::Touch &touch, QString *why) {
-            QString command = QStringLiteral("touch %1 %2").arg(QLatin1String(phases[touch.kind])).arg(touch.slot);
-            if (touch.kind != e2e::Touch::Up)
-                command += QStringLiteral(" %1 %2").arg(touch.at.x()).arg(touch.at.y());
-            return m_input.send(command, why);
+        [this](const e2e::Gesture &changes, QString *why) {
+            QStringList commands;
+            for (const e2e::Touch &touch : changes) {
+                QString command = QStringLiteral("touch %1 %2").arg(QLatin1String(phases[touch.kind])).arg(touch.slot);
+                if (touch.kind != e2e::Touch::Up)
+                    command += QStringLiteral(" %1 %2").arg(touch.at.x()).arg(touch.at.y());
+                commands << command;
+            }
+            return m_input.send(commands, why);
         },
         error);
 }

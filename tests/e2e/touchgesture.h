@@ -22,9 +22,14 @@ struct Touch
 
 using Gesture = QList<Touch>;
 
+// How long a finger rests at the least between two changes, as a hand's
+// do. A finger's down and up sent back to back did nothing now and then
+// (GNOME under load: a tap on a panel control hovered it but did not click).
+constexpr int FingerRestMs = 80;
+
 inline Gesture touchTap(QPoint at)
 {
-    return {{Touch::Down, 0, at}, {Touch::Up, 0, at}};
+    return {{Touch::Down, 0, at}, {Touch::Up, 0, at, FingerRestMs}};
 }
 
 // Still for holdMs, then lifted.
@@ -33,33 +38,43 @@ inline Gesture touchHold(QPoint at, int holdMs)
     return {{Touch::Down, 0, at}, {Touch::Up, 0, at, holdMs}};
 }
 
+// Both fingers down together, and up together.
 inline Gesture twoFingerTap(QPoint first, QPoint second)
 {
-    return {{Touch::Down, 0, first}, {Touch::Down, 1, second}, {Touch::Up, 0, first}, {Touch::Up, 1, second}};
+    return {{Touch::Down, 0, first},
+            {Touch::Down, 1, second},
+            {Touch::Up, 0, first, FingerRestMs},
+            {Touch::Up, 1, second}};
 }
 
 // A flick: one finger in a few even steps, lifted where it ends.
 inline Gesture swipe(QPoint from, QPoint to)
 {
-    constexpr int steps = 8;
+    constexpr int steps = 6;
     Gesture gesture{{Touch::Down, 0, from}};
     for (int step = 1; step <= steps; ++step)
-        gesture.append({Touch::Move, 0, from + (to - from) * step / steps, 10});
-    gesture.append({Touch::Up, 0, to});
+        gesture.append({Touch::Move, 0, from + (to - from) * step / steps, FingerRestMs / 4});
+    gesture.append({Touch::Up, 0, to, FingerRestMs / 4});
     return gesture;
 }
 
-// Sends each change through send(touch, error), which returns false on failure.
+// Hands the changes to send(changes, error), which returns false on failure,
+// in runs that follow one another with no pause (fingers that come down or
+// lift together), with the pauses in between.
 template <typename Send>
 bool playGesture(const Gesture &gesture, Send send, QString *error)
 {
+    Gesture run;
     for (const Touch &touch : gesture) {
-        if (touch.pauseMs > 0)
+        if (touch.pauseMs > 0) {
+            if (!run.isEmpty() && !send(run, error))
+                return false;
+            run.clear();
             QThread::msleep(touch.pauseMs);
-        if (!send(touch, error))
-            return false;
+        }
+        run.append(touch);
     }
-    return true;
+    return run.isEmpty() || send(run, error);
 }
 
 } // namespace e2e

@@ -2,8 +2,8 @@
 // output, with brivanto as a native Wayland client and as an X client of
 // KWin's Xwayland, driven through KWin's fake input. Without a GPU KWin
 // takes no screenshots, so what is checked here is what KWin knows of the
-// window and what brivanto does on input; the pictures themselves are
-// checked on the other desktops.
+// window, what brivanto does on input and, for touch, its state as a screen
+// reader reads it; the pictures themselves are checked on the other desktops.
 
 #include "brivantoprocess.h"
 #include "browserstandin.h"
