@@ -222,10 +222,15 @@ void TestDesktopSession::sessionBus()
         }
     }
 
-    QVERIFY2(desktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}, &error),
+    // With the panel hidden brivanto looks for the desktop's idle
+    // inhibition on the bus, where there is one.
+    QVERIFY2(desktop.run(QStringLiteral("xdotool"),
+                         {QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("Escape")},
+                         &error),
              qPrintable(error));
     QVERIFY2(app.waitForExit(e2e::scaled(10000)), "Escape did not end brivanto");
     QCOMPARE(app.exitDescription(), QStringLiteral("exit code 0"));
+    QCOMPARE(app.errorOutput(), QString());
 
     QList<qint64> started = busDaemonsOf(desktop);
     for (qint64 pid : daemonsBefore)
