@@ -6,14 +6,10 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include <optional>
 
 namespace {
-
-// GNOME's session manager: the session is not marked idle.
-constexpr uint GnomeInhibitIdle = 8;
 
 // An inhibition the desktop grants with a cookie and takes back with it.
 // Asked without waiting: a slow desktop must not hold up a key press.
@@ -78,32 +74,21 @@ private:
 
 } // namespace
 
-std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::sessionBus(QWidget *window)
+std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::sessionBus()
 {
     // Without a bus the address is one that cannot connect: nothing is
     // started and nothing asked.
     const QDBusConnection bus = QDBusConnection::sessionBus();
     QDBusConnectionInterface *daemon = bus.isConnected() ? bus.interface() : nullptr;
-    if (!daemon)
+    // GNOME (its settings daemon hands it on to the session manager, as GNOME
+    // Shell does with the Wayland inhibitors of its clients), Plasma (the
+    // screen locker hands it on to power management), Xfce, MATE, Cinnamon,
+    // LXQt. Each drops the inhibitions of a program that leaves the bus.
+    const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+    if (!daemon || !daemon->isServiceRegistered(service).value())
         return nullptr;
-    const QString application = QGuiApplication::desktopFileName();
-    const QString reason = QStringLiteral("Showing a test colour");
-    // GNOME, and GNOME Shell itself for the Wayland inhibitors it is given.
-    const QString gnome = QStringLiteral("org.gnome.SessionManager");
-    if (daemon->isServiceRegistered(gnome).value()) {
-        const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-        QDBusMessage request =
-            QDBusMessage::createMethodCall(gnome, QStringLiteral("/org/gnome/SessionManager"), gnome, QStringLiteral("Inhibit"));
-        request << application << uint(x11 ? window->winId() : 0) << reason << GnomeInhibitIdle;
-        return std::make_unique<BusInhibition>(bus, request, QStringLiteral("Uninhibit"));
-    }
-    // Plasma, Xfce, MATE, Cinnamon, LXQt.
-    const QString screenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
-    if (daemon->isServiceRegistered(screenSaver).value()) {
-        QDBusMessage request = QDBusMessage::createMethodCall(screenSaver, QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                                              screenSaver, QStringLiteral("Inhibit"));
-        request << application << reason;
-        return std::make_unique<BusInhibition>(bus, request, QStringLiteral("UnInhibit"));
-    }
-    return nullptr;
+    QDBusMessage request =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"), service, QStringLiteral("Inhibit"));
+    request << QGuiApplication::desktopFileName() << QStringLiteral("Showing a test colour");
+    return std::make_unique<BusInhibition>(bus, request, QStringLiteral("UnInhibit"));
 }

@@ -16,10 +16,10 @@ std::vector<std::unique_ptr<IdleInhibitor>> IdleInhibitor::forWindow(QWidget *wi
         // The X server blanks by its own timer; GNOME and Plasma decide
         // idleness themselves and hear only their bus.
         add(FreedesktopIdleInhibitors::x11ScreenSaver());
-        add(FreedesktopIdleInhibitors::sessionBus(window));
+        add(FreedesktopIdleInhibitors::sessionBus());
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         std::unique_ptr<IdleInhibitor> surface = FreedesktopIdleInhibitors::waylandSurface(window);
-        add(surface ? std::move(surface) : FreedesktopIdleInhibitors::sessionBus(window));
+        add(surface ? std::move(surface) : FreedesktopIdleInhibitors::sessionBus());
     }
     return ways;
 }

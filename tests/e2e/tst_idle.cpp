@@ -2,20 +2,32 @@
 // the colour fills the screen alone, left to the desktop's own rules with
 // the panel up, with the window minimised, and once the program is gone,
 // however it ended. Each desktop is watched through its own interfaces: the
-// X server's screen saver state, an idle client on Wayland compositors.
+// X server's screen saver state; swayidle, which follows the idle protocols
+// of sway and KWin; and for what GNOME Shell and KWin hand on over the bus,
+// a stand-in for the service that takes it in a full session.
 
 #include "brivantoprocess.h"
 #include "e2esession.h"
 #include "kwindesktop.h"
 #include "support.h"
 
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -87,6 +99,122 @@ bool startIdleClient(Observer &observer, const QProcessEnvironment &environment,
                           environment, QDir(folder).filePath(QStringLiteral("swayidle.log")), error);
 }
 
+// Waits until KWin lists a window of `app` as the active one.
+bool waitForActiveWindow(KwinDesktop &desktop, BrivantoProcess &app, QString *error)
+{
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while (app.isRunning() && !deadline.hasExpired()) {
+        const std::optional<QJsonArray> windows = desktop.windows(error);
+        if (!windows)
+            return false;
+        for (const QJsonValue &window : *windows) {
+            if (window[QLatin1String("pid")].toInteger() == app.pid() && window[QLatin1String("active")].toBool())
+                return true;
+        }
+        QThread::msleep(100);
+    }
+    *error = QStringLiteral("brivanto's window never became active (%1): %2")
+                 .arg(app.exitDescription(), app.errorOutput().right(3000));
+    return false;
+}
+
+// Starts KWin, and brivanto on it natively or through Xwayland, and waits
+// for its window to be the active one.
+bool startOnKwin(KwinDesktop &desktop, BrivantoProcess &app, bool x11, QString *error)
+{
+    if (!desktop.start({QSize(1280, 720)}, error) || (x11 && !desktop.openX11(error)))
+        return false;
+    QProcessEnvironment environment = desktop.environment(x11);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), x11 ? QStringLiteral("xcb") : QStringLiteral("wayland"));
+    return app.start(environment, desktop.homePath(), error) && waitForActiveWindow(desktop, app, error);
+}
+
+// Stands in for the service a desktop hands idle inhibitions on to, which
+// its headless test session runs without. Records "inhibit" and "uninhibit",
+// and "gone" when a caller leaves the bus still holding one, as the service
+// then ends it.
+class InhibitionStandIn : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+
+public:
+    bool registerOn(QDBusConnection bus, const QString &service, const QString &path, QString *error)
+    {
+        m_watcher.setConnection(bus);
+        m_watcher.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+        connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &caller) {
+            if (m_holders.key(caller))
+                m_requests << QStringLiteral("gone");
+        });
+        if (!bus.registerObject(path, this, QDBusConnection::ExportAllSlots) || !bus.registerService(service)) {
+            *error = QStringLiteral("cannot stand in for %1: %2").arg(service, bus.lastError().message());
+            return false;
+        }
+        return true;
+    }
+
+    // Waits for `request` at `from` or later in the record, serving the bus.
+    bool waitFor(const QString &request, qsizetype from)
+    {
+        const QDeadlineTimer deadline(e2e::scaled(10000));
+        while (!m_requests.mid(from).contains(request) && !deadline.hasExpired())
+            QTest::qWait(50);
+        return m_requests.mid(from).contains(request);
+    }
+
+    QStringList requests() const { return m_requests; }
+
+protected:
+    bool holding() const { return !m_holders.isEmpty(); }
+
+    uint inhibit()
+    {
+        m_requests << QStringLiteral("inhibit");
+        m_holders.insert(++m_lastCookie, message().service());
+        m_watcher.addWatchedService(message().service());
+        return m_lastCookie;
+    }
+
+    void release(uint cookie)
+    {
+        if (m_holders.remove(cookie))
+            m_requests << QStringLiteral("uninhibit");
+    }
+
+private:
+    QDBusServiceWatcher m_watcher;
+    QStringList m_requests;
+    QHash<uint, QString> m_holders;
+    uint m_lastCookie = 0;
+};
+
+// GNOME's settings daemon's proxy, which hands inhibitions on to the session
+// manager: GNOME Shell asks it for its Wayland clients' inhibitors, and X
+// clients ask it themselves.
+class ScreenSaverStandIn : public InhibitionStandIn
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public slots:
+    uint Inhibit(const QString &, const QString &) { return inhibit(); }
+    void UnInhibit(uint cookie) { release(cookie); }
+};
+
+// Plasma's power management, which dims and switches the screen off: KWin's
+// screen locker hands it the inhibitions X clients ask of it.
+class PolicyAgentStandIn : public InhibitionStandIn
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.Solid.PowerManagement.PolicyAgent")
+
+public slots:
+    uint AddInhibition(uint, const QString &, const QString &) { return inhibit(); }
+    void ReleaseInhibition(uint cookie) { release(cookie); }
+    // The screen locker asks before it locks.
+    bool HasInhibition(uint) { return holding(); }
+};
+
 } // namespace
 
 class TestIdle : public QObject
@@ -96,8 +224,16 @@ class TestIdle : public QObject
 private slots:
     void x11ScreenSaver();
     void swayIdle();
+    void kwinIdle();
+    void kwinXwaylandInhibition();
+    void gnomeInhibition_data();
+    void gnomeInhibition();
 
 private:
+    // With the stand-in on the desktop's bus: inhibited while hidden, not
+    // with the panel up, and no longer once Escape ended the program.
+    void inhibitionScenario(const std::function<bool(const QString &, QString *)> &key, BrivantoProcess &app,
+                            InhibitionStandIn &standIn);
     // On a Wayland compositor with an idle client: held while hidden, idle
     // with the panel up, held again, idle after Escape ends the program.
     void waylandScenario(const std::function<bool(const QString &, QString *)> &key, BrivantoProcess &app,
@@ -199,6 +335,96 @@ void TestIdle::swayIdle()
     QVERIFY2(session.start({QSize(1280, 720)}, &error), qPrintable(error));
     waylandScenario([&session](const QString &keys, QString *error) { return session.key(keys, error); },
                     session.app(), session.wayland().environment(), session.homePath());
+}
+
+void TestIdle::inhibitionScenario(const std::function<bool(const QString &, QString *)> &key, BrivantoProcess &app,
+                                  InhibitionStandIn &standIn)
+{
+    QString error;
+    const QString inhibit = QStringLiteral("inhibit");
+    const auto seen = [&standIn] { return standIn.requests().join(QLatin1String(", ")); };
+    QVERIFY2(key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(standIn.waitFor(inhibit, 0), qPrintable(QStringLiteral("not inhibited with the colour alone: %1").arg(seen())));
+    qsizetype mark = standIn.requests().size();
+    QVERIFY2(key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(standIn.waitFor(QStringLiteral("uninhibit"), mark),
+             qPrintable(QStringLiteral("still inhibited with the panel up: %1").arg(seen())));
+    mark = standIn.requests().size();
+    QVERIFY2(key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(standIn.waitFor(inhibit, mark), qPrintable(QStringLiteral("not inhibited again: %1").arg(seen())));
+
+    mark = standIn.requests().size();
+    QVERIFY2(key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(app.waitForExit(e2e::scaled(5000)), "Escape did not end the program");
+    QVERIFY2(standIn.waitFor(QStringLiteral("uninhibit"), mark) || standIn.requests().mid(mark).contains(QStringLiteral("gone")),
+             qPrintable(QStringLiteral("still inhibited after the program ended: %1").arg(seen())));
+}
+
+void TestIdle::kwinIdle()
+{
+    // KWin's idle notification, which swayidle follows there, is what Plasma
+    // dims and locks by.
+    if (!KwinDesktop::available() || QStandardPaths::findExecutable(QStringLiteral("swayidle")).isEmpty())
+        QSKIP("KWin, a D-Bus daemon, the fake-input sender or swayidle is missing here");
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    QVERIFY2(startOnKwin(desktop, app, false, &error), qPrintable(error));
+    waylandScenario([&desktop](const QString &keys, QString *error) { return desktop.key(keys, error); }, app,
+                    desktop.environment(false), desktop.homePath());
+}
+
+void TestIdle::kwinXwaylandInhibition()
+{
+    // An X client's inhibition goes over the bus: KWin's idle notification
+    // does not hear of it, the power management that dims does.
+    if (!KwinDesktop::available() || !KwinDesktop::xwaylandAvailable())
+        QSKIP("KWin, a D-Bus daemon, the fake-input sender or Xwayland is missing here");
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    QVERIFY2(startOnKwin(desktop, app, true, &error), qPrintable(error));
+    const QString connection = QStringLiteral("power-management-stand-in");
+    const auto disconnect = qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
+    PolicyAgentStandIn powerManagement;
+    QVERIFY2(powerManagement.registerOn(
+                 QDBusConnection::connectToBus(desktop.environment(false).value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+                                               connection),
+                 QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent"),
+                 QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent"), &error),
+             qPrintable(error));
+    inhibitionScenario([&desktop](const QString &keys, QString *error) { return desktop.key(keys, error); }, app,
+                       powerManagement);
+}
+
+void TestIdle::gnomeInhibition_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::newRow("Wayland") << E2eSession::Platform::Gnome;
+    QTest::newRow("Xwayland") << E2eSession::Platform::GnomeX11;
+}
+
+void TestIdle::gnomeInhibition()
+{
+    // GNOME's session manager marks the session idle, and so dims and locks,
+    // unless an inhibition reaches it.
+    if (!GnomeDesktop::available())
+        QSKIP("GNOME Shell, Xwayland or PipeWire is not installed here");
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(session.start({QSize(1280, 720)}, &error), qPrintable(error));
+    const QString connection = QStringLiteral("screen-saver-stand-in");
+    const auto disconnect = qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
+    ScreenSaverStandIn proxy;
+    QVERIFY2(proxy.registerOn(QDBusConnection::connectToBus(
+                                  session.gnome().environment(false).value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+                                  connection),
+                              QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+                              &error),
+             qPrintable(error));
+    inhibitionScenario([&session](const QString &keys, QString *error) { return session.key(keys, error); },
+                       session.app(), proxy);
 }
 
 QTEST_GUILESS_MAIN(TestIdle)
