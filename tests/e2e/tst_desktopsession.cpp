@@ -174,6 +174,8 @@ void TestDesktopSession::sessionBus()
     QString error;
     QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
     QProcessEnvironment environment = appEnvironment(desktop);
+    // Without a UTF-8 locale newer toolkits say so on stderr.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     // The bus daemon keeps its own home and runtime folder and no display, so
     // that whatever it writes or starts is not taken for brivanto's.
