@@ -223,6 +223,7 @@ class TestIdle : public QObject
 
 private slots:
     void x11ScreenSaver();
+    void x11SessionBus();
     void swayIdle();
     void kwinIdle();
     void kwinXwaylandInhibition();
@@ -296,6 +297,26 @@ void TestIdle::x11ScreenSaver()
     ::kill(pid_t(session.app().pid()), SIGKILL);
     QVERIFY2(saver.waitFor(QStringLiteral("on"), mark, e2e::scaled(20000)),
              qPrintable(QStringLiteral("the screen saver stayed off after the program was killed: %1").arg(saver.since(mark))));
+}
+
+void TestIdle::x11SessionBus()
+{
+    // X11 desktops that decide idleness themselves (Plasma, Xfce, GNOME on
+    // Xorg) hear of it over their session bus; here the test's own, where
+    // the stand-in answers as such a desktop does.
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (address.isEmpty())
+        QSKIP("no session bus: run under dbus-run-session");
+    ScreenSaverStandIn screenSaver;
+    QString error;
+    QVERIFY2(screenSaver.registerOn(QDBusConnection::sessionBus(), QStringLiteral("org.freedesktop.ScreenSaver"),
+                                    QStringLiteral("/org/freedesktop/ScreenSaver"), &error),
+             qPrintable(error));
+    E2eSession session;
+    session.setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    QVERIFY2(session.start({QSize(640, 480)}, &error), qPrintable(error));
+    inhibitionScenario([&session](const QString &keys, QString *error) { return session.key(keys, error); },
+                       session.app(), screenSaver);
 }
 
 void TestIdle::waylandScenario(const std::function<bool(const QString &, QString *)> &key, BrivantoProcess &app,
