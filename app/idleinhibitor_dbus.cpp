@@ -11,17 +11,24 @@
 
 namespace {
 
-// An inhibition the desktop grants with a cookie and takes back with it.
-// Asked without waiting: a slow desktop must not hold up a key press.
-class BusInhibition : public IdleInhibitor
+const QString Service = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString Path = QStringLiteral("/org/freedesktop/ScreenSaver");
+
+QDBusMessage screenSaverCall(const QString &method)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Service, method);
+    call.setAutoStartService(false);
+    return call;
+}
+
+// Granted with a cookie and taken back with it. Asked without waiting: a
+// slow desktop must not hold up a key press.
+class ScreenSaverInhibition : public IdleInhibitor
 {
 public:
-    BusInhibition(const QDBusConnection &bus, const QDBusMessage &request, const QString &releaseMethod)
+    explicit ScreenSaverInhibition(const QDBusConnection &bus)
         : m_bus(bus)
-        , m_request(request)
-        , m_releaseMethod(releaseMethod)
     {
-        m_request.setAutoStartService(false);
     }
 
     void inhibit() override
@@ -30,7 +37,9 @@ public:
         if (m_asking || m_cookie)
             return;
         m_asking = true;
-        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(m_request), &m_context);
+        QDBusMessage request = screenSaverCall(QStringLiteral("Inhibit"));
+        request << QGuiApplication::desktopFileName() << QStringLiteral("Showing a test colour");
+        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), &m_context);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher *call) {
             call->deleteLater();
             m_asking = false;
@@ -54,17 +63,13 @@ public:
 private:
     void release()
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(m_request.service(), m_request.path(), m_request.interface(),
-                                                           m_releaseMethod);
+        QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
         call << *m_cookie;
-        call.setAutoStartService(false);
         m_bus.send(call);
         m_cookie.reset();
     }
 
     QDBusConnection m_bus;
-    QDBusMessage m_request;
-    QString m_releaseMethod;
     // Owns the pending call, so a reply after the end finds nobody.
     QObject m_context;
     std::optional<uint> m_cookie;
@@ -80,15 +85,12 @@ std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::sessionBus()
     // started and nothing asked.
     const QDBusConnection bus = QDBusConnection::sessionBus();
     QDBusConnectionInterface *daemon = bus.isConnected() ? bus.interface() : nullptr;
-    // GNOME (its settings daemon hands it on to the session manager, as GNOME
-    // Shell does with the Wayland inhibitors of its clients), Plasma (the
-    // screen locker hands it on to power management), Xfce, MATE, Cinnamon,
-    // LXQt. Each drops the inhibitions of a program that leaves the bus.
-    const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
-    if (!daemon || !daemon->isServiceRegistered(service).value())
+    // GNOME's settings daemon takes it there and hands it on to the session
+    // manager (GNOME Shell sends its Wayland clients' inhibitors there too);
+    // Plasma's screen locker hands it on to power management; Xfce, MATE,
+    // Cinnamon and LXQt take it as well. Each drops the inhibitions of a
+    // program that leaves the bus.
+    if (!daemon || !daemon->isServiceRegistered(Service).value())
         return nullptr;
-    QDBusMessage request =
-        QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"), service, QStringLiteral("Inhibit"));
-    request << QGuiApplication::desktopFileName() << QStringLiteral("Showing a test colour");
-    return std::make_unique<BusInhibition>(bus, request, QStringLiteral("UnInhibit"));
+    return std::make_unique<ScreenSaverInhibition>(bus);
 }
