@@ -6,6 +6,7 @@
 #include "hoverfollowspointer.h"
 #include "monitorchoice.h"
 #include "nativewayland.h"
+#include "screenawake.h"
 #include "serverbackground.h"
 #include "touchgestures.h"
 #include "webpages.h"
@@ -87,6 +88,8 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     m_serverBackground = ServerBackground::attachTo(this, m_color);
     if (m_serverBackground)
         m_serverBackground->showThrough(m_panel);
+    // The desktop's idle rules wait while the colour is shown alone.
+    new ScreenAwake(this, m_panel);
 
     connect(m_panel, &ControlPanel::previousColorRequested, this, &ScreenWindow::selectPreviousColor);
     connect(m_panel, &ControlPanel::nextColorRequested, this, &ScreenWindow::selectNextColor);

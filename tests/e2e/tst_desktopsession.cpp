@@ -174,6 +174,8 @@ void TestDesktopSession::sessionBus()
     QString error;
     QVERIFY2(desktop.start({QSize(640, 480)}, &error), qPrintable(error));
     QProcessEnvironment environment = appEnvironment(desktop);
+    // Without a UTF-8 locale newer toolkits say so on stderr.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     // The bus daemon keeps its own home and runtime folder and no display, so
     // that whatever it writes or starts is not taken for brivanto's.
@@ -222,10 +224,15 @@ void TestDesktopSession::sessionBus()
         }
     }
 
-    QVERIFY2(desktop.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}, &error),
+    // With the panel hidden brivanto looks for the desktop's idle
+    // inhibition on the bus, where there is one.
+    QVERIFY2(desktop.run(QStringLiteral("xdotool"),
+                         {QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("Escape")},
+                         &error),
              qPrintable(error));
     QVERIFY2(app.waitForExit(e2e::scaled(10000)), "Escape did not end brivanto");
     QCOMPARE(app.exitDescription(), QStringLiteral("exit code 0"));
+    QCOMPARE(app.errorOutput(), QString());
 
     QList<qint64> started = busDaemonsOf(desktop);
     for (qint64 pid : daemonsBefore)

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QScopeGuard>
 #include <QThread>
@@ -83,9 +84,11 @@ private slots:
     void chooser_data();
     void chooser();
     void installer();
+    void screenKeptOn();
 
 private:
-    bool start(E2eSession &session, const QString &exe, QString *error, int dpi = 0);
+    // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
+    bool start(E2eSession &session, const QString &exe, QString *error, int dpi = 0, const QString &wineDebug = {});
     bool waitForExitCodeZero(E2eSession &session, QString *error);
 
     WinePrefix m_prefix;
@@ -105,11 +108,13 @@ void TestWine::cleanup()
     m_prefix.endProcesses();
 }
 
-bool TestWine::start(E2eSession &session, const QString &exe, QString *error, int dpi)
+bool TestWine::start(E2eSession &session, const QString &exe, QString *error, int dpi, const QString &wineDebug)
 {
     session.app().setCommand(QStringLiteral("wine"), {exe});
     for (const auto &[name, value] : m_prefix.variables())
         session.setAppVariable(name, value);
+    if (!wineDebug.isEmpty())
+        session.setAppVariable(QStringLiteral("WINEDEBUG"), wineDebug);
     session.setAppVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
     TestDesktop::Options options;
     options.screen = Screen;
@@ -375,6 +380,30 @@ void TestWine::installer()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_prefix.hostPath(InstalledExe)), e2e::scaled(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(shortcut), e2e::scaled(30000));
     QVERIFY(!m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error));
+}
+
+void TestWine::screenKeptOn()
+{
+    // Wine keeps no display on, but its trace shows each execution state
+    // asked for: the display required while the colour is alone (0x80000002,
+    // with ES_CONTINUOUS), then ES_CONTINUOUS alone with the panel up.
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error, 0, QStringLiteral("fixme-all,warn+ntdll")),
+             qPrintable(error));
+    const auto states = [&session] {
+        static const QRegularExpression call(QStringLiteral("NtSetThreadExecutionState \\((0x[0-9a-f]+),"));
+        QStringList asked;
+        for (auto match = call.globalMatch(session.app().errorOutput()); match.hasNext();)
+            asked << match.next().captured(1);
+        return asked;
+    };
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(states().value(states().size() - 1), QStringLiteral("0x80000002"), e2e::scaled(10000));
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(states().value(states().size() - 1), QStringLiteral("0x80000000"), e2e::scaled(10000));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -1,0 +1,102 @@
+#include "idleinhibitor_freedesktop.h"
+
+#include "idle-inhibit-unstable-v1-client-protocol.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace {
+
+void announceGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
+{
+    if (std::strcmp(interface, zwp_idle_inhibit_manager_v1_interface.name) == 0) {
+        *static_cast<zwp_idle_inhibit_manager_v1 **>(data) = static_cast<zwp_idle_inhibit_manager_v1 *>(
+            wl_registry_bind(registry, name, &zwp_idle_inhibit_manager_v1_interface, 1));
+    }
+}
+
+void removeGlobal(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener = {announceGlobal, removeGlobal};
+
+// The compositor honours it while the surface is visible; sway, GNOME Shell
+// and KWin offer it.
+class SurfaceInhibitor : public IdleInhibitor
+{
+public:
+    SurfaceInhibitor(QWidget *window, wl_display *display, wl_event_queue *queue, zwp_idle_inhibit_manager_v1 *manager)
+        : m_window(window)
+        , m_display(display)
+        , m_queue(queue)
+        , m_manager(manager)
+    {
+    }
+
+    ~SurfaceInhibitor() override
+    {
+        uninhibit();
+        zwp_idle_inhibit_manager_v1_destroy(m_manager);
+        wl_event_queue_destroy(m_queue);
+    }
+
+    void inhibit() override
+    {
+        // The surface of the moment: the toolkit makes a new one when a
+        // window is shown again.
+        auto *surface = static_cast<wl_surface *>(QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
+            "surface", m_window->windowHandle()));
+        if (m_inhibitor || !surface)
+            return;
+        m_inhibitor = zwp_idle_inhibit_manager_v1_create_inhibitor(m_manager, surface);
+        wl_display_flush(m_display);
+    }
+
+    void uninhibit() override
+    {
+        if (!m_inhibitor)
+            return;
+        zwp_idle_inhibitor_v1_destroy(m_inhibitor);
+        m_inhibitor = nullptr;
+        wl_display_flush(m_display);
+    }
+
+private:
+    QWidget *m_window = nullptr;
+    wl_display *m_display = nullptr;
+    // The manager's queue, which stays empty: neither it nor an inhibitor
+    // has events.
+    wl_event_queue *m_queue = nullptr;
+    zwp_idle_inhibit_manager_v1 *m_manager = nullptr;
+    zwp_idle_inhibitor_v1 *m_inhibitor = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::waylandSurface(QWidget *window)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    if (!display)
+        return nullptr;
+    // Its own queue, so the round trip dispatches none of the toolkit's events.
+    wl_event_queue *queue = wl_display_create_queue(display);
+    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
+    wl_registry *registry = wl_display_get_registry(wrapper);
+    zwp_idle_inhibit_manager_v1 *manager = nullptr;
+    wl_registry_add_listener(registry, &registryListener, &manager);
+    wl_display_roundtrip_queue(display, queue);
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapper);
+    if (!manager) {
+        wl_event_queue_destroy(queue);
+        return nullptr;
+    }
+    return std::make_unique<SurfaceInhibitor>(window, display, queue, manager);
+}
