@@ -119,7 +119,18 @@ bool TestWine::start(E2eSession &session, const QString &exe, QString *error, in
     TestDesktop::Options options;
     options.screen = Screen;
     options.dpi = dpi;
-    return session.start(options, error);
+    if (!session.startDesktop(options, error))
+        return false;
+    // Wine now and then fails to lay out a new process's memory before any
+    // of the program has run (seen once in many runs); that is Wine's, and
+    // the start is tried again.
+    for (int attempt = 1;; ++attempt) {
+        if (session.startApp(error))
+            return true;
+        if (attempt > 1 || !session.app().errorOutput().contains(QLatin1String("failed to map the shared user data")))
+            return false;
+        session.app().stop();
+    }
 }
 
 bool TestWine::waitForExitCodeZero(E2eSession &session, QString *error)
