@@ -1,6 +1,7 @@
 #include "idleinhibitor_freedesktop.h"
 
 #include "idle-inhibit-unstable-v1-client-protocol.h"
+#include "waylandregistry.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -9,21 +10,7 @@
 
 #include <wayland-client.h>
 
-#include <cstring>
-
 namespace {
-
-void announceGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
-{
-    if (std::strcmp(interface, zwp_idle_inhibit_manager_v1_interface.name) == 0) {
-        *static_cast<zwp_idle_inhibit_manager_v1 **>(data) = static_cast<zwp_idle_inhibit_manager_v1 *>(
-            wl_registry_bind(registry, name, &zwp_idle_inhibit_manager_v1_interface, 1));
-    }
-}
-
-void removeGlobal(void *, wl_registry *, uint32_t) {}
-
-const wl_registry_listener registryListener = {announceGlobal, removeGlobal};
 
 // The compositor honours it while the surface is visible; sway, GNOME Shell
 // and KWin offer it.
@@ -84,16 +71,9 @@ std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::waylandSurface(QWidget
     auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (!display)
         return nullptr;
-    // Its own queue, so the round trip dispatches none of the toolkit's events.
     wl_event_queue *queue = wl_display_create_queue(display);
-    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
-    wl_registry *registry = wl_display_get_registry(wrapper);
-    zwp_idle_inhibit_manager_v1 *manager = nullptr;
-    wl_registry_add_listener(registry, &registryListener, &manager);
-    wl_display_roundtrip_queue(display, queue);
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapper);
+    auto *manager = static_cast<zwp_idle_inhibit_manager_v1 *>(
+        WaylandRegistry::bind(display, queue, &zwp_idle_inhibit_manager_v1_interface, 1));
     if (!manager) {
         wl_event_queue_destroy(queue);
         return nullptr;

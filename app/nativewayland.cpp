@@ -2,6 +2,7 @@
 
 #include "xdg-activation-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
+#include "waylandregistry.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -18,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -31,22 +31,9 @@ QPlatformNativeInterface *native()
 
 struct TokenRequest
 {
-    xdg_activation_v1 *activation = nullptr;
     QByteArray token;
     bool done = false;
 };
-
-void announceGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
-{
-    if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
-        static_cast<TokenRequest *>(data)->activation =
-            static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
-    }
-}
-
-void removeGlobal(void *, wl_registry *, uint32_t) {}
-
-const wl_registry_listener registryListener = {announceGlobal, removeGlobal};
 
 void tokenDone(void *data, xdg_activation_token_v1 *, const char *token)
 {
@@ -165,14 +152,11 @@ QByteArray activationToken(QWindow *window)
 
     // A queue of its own, so waiting for the token dispatches none of Qt's events.
     wl_event_queue *queue = wl_display_create_queue(display);
-    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
-    wl_registry *registry = wl_display_get_registry(wrapper);
+    auto *activation =
+        static_cast<xdg_activation_v1 *>(WaylandRegistry::bind(display, queue, &xdg_activation_v1_interface, 1));
     TokenRequest request;
-    wl_registry_add_listener(registry, &registryListener, &request);
-    wl_display_roundtrip_queue(display, queue);
-    if (request.activation) {
-        xdg_activation_token_v1 *token = xdg_activation_v1_get_activation_token(request.activation);
+    if (activation) {
+        xdg_activation_token_v1 *token = xdg_activation_v1_get_activation_token(activation);
         xdg_activation_token_v1_add_listener(token, &tokenListener, &request);
         // The input that asked for the page; compositors may refuse a token without it.
         if (seat && serial)
@@ -183,10 +167,8 @@ QByteArray activationToken(QWindow *window)
         while (!request.done && wl_display_dispatch_queue(display, queue) >= 0) {
         }
         xdg_activation_token_v1_destroy(token);
-        xdg_activation_v1_destroy(request.activation);
+        xdg_activation_v1_destroy(activation);
     }
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapper);
     wl_event_queue_destroy(queue);
     return request.token;
 }

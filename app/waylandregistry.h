@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+struct wl_display;
+struct wl_event_queue;
+struct wl_interface;
+
+// The compositor's globals, as the program binds them beside the toolkit.
+namespace WaylandRegistry {
+
+// Binds the compositor's global of `interface` at `version`, its proxy on
+// `queue`: a queue of the caller's own, so the round trip this takes
+// dispatches none of the toolkit's events. Null where the compositor offers
+// no such global.
+void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface, std::uint32_t version);
+
+} // namespace WaylandRegistry
