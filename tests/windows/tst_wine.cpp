@@ -402,17 +402,17 @@ void TestWine::screenKeptOn()
     QString error;
     QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error, 0, QStringLiteral("fixme-all,warn+ntdll")),
              qPrintable(error));
-    const auto states = [&session] {
+    const auto lastState = [&session] {
         static const QRegularExpression call(QStringLiteral("NtSetThreadExecutionState \\((0x[0-9a-f]+),"));
-        QStringList asked;
+        QString last;
         for (auto match = call.globalMatch(session.app().errorOutput()); match.hasNext();)
-            asked << match.next().captured(1);
-        return asked;
+            last = match.next().captured(1);
+        return last;
     };
     QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
-    QTRY_COMPARE_WITH_TIMEOUT(states().value(states().size() - 1), QStringLiteral("0x80000002"), e2e::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(), QStringLiteral("0x80000002"), e2e::scaled(10000));
     QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
-    QTRY_COMPARE_WITH_TIMEOUT(states().value(states().size() - 1), QStringLiteral("0x80000000"), e2e::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(lastState(), QStringLiteral("0x80000000"), e2e::scaled(10000));
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
 }
