@@ -6,6 +6,7 @@
 #include "hoverfollowspointer.h"
 #include "monitorchoice.h"
 #include "nativewayland.h"
+#include "outputcolors.h"
 #include "screenawake.h"
 #include "serverbackground.h"
 #include "touchgestures.h"
@@ -109,6 +110,12 @@ void ScreenWindow::showOnWholeScreen()
     // Without a window manager the full-screen state is only a hint that
     // nobody acts on, so the geometry is set as well.
     coverScreen();
+    // The test colours in the screen's own primaries where the desktop
+    // manages colour; asked before the first frame, from which a compositor
+    // may take it.
+    if (NativeWayland::isActive())
+        winId();
+    OutputColors::attachTo(windowHandle());
     if (!NativeWayland::showFullScreenWhereTheCompositorWants(this))
         showFullScreen();
     followScreen(windowHandle()->screen());
