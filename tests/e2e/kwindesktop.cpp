@@ -69,11 +69,8 @@ bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
     }
     m_screenSize = options.screen;
     const QDir folder(m_kwinFolder.path());
-    if (!e2e::handToUnprivileged(folder.path())) {
-        *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder.path());
+    if (!e2e::makeCompositorFolder(folder.path(), error))
         return false;
-    }
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
     // KWin puts Xwayland's socket there but does not make the folder.
     if (::geteuid() == 0 && !QFile::exists(QStringLiteral("/tmp/.X11-unix"))) {
         QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +92,16 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command)
 bool handToUnprivileged(const QString &path)
 {
     return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), UnprivilegedUser, UnprivilegedUser) == 0;
+}
+
+bool makeCompositorFolder(const QString &folder, QString *error)
+{
+    if (!handToUnprivileged(folder)) {
+        *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder);
+        return false;
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    return true;
 }
 
 bool startUnprivileged(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,

@@ -31,6 +31,10 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command);
 // Gives `path` to UnprivilegedUser when the test runs as root; false when
 // it cannot.
 bool handToUnprivileged(const QString &path);
+// Makes `folder` a compositor's runtime folder: UnprivilegedUser's when the
+// test runs as root, and no one else's (mode 700); false, and why in
+// `error`, when it cannot.
+bool makeCompositorFolder(const QString &folder, QString *error);
 // Starts unprivilegedCommand(command) in `folder`, tied to the test process,
 // its output and errors appended to `logPath`; false, and why in `error`,
 // when it does not start.

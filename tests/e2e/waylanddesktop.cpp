@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 const QString WaylandDesktop::FirstOutput = QStringLiteral("HEADLESS-1");
@@ -29,11 +28,8 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
         return false;
     }
     const QString folder = m_compositorFolder.path();
-    if (!e2e::handToUnprivileged(folder)) {
-        *error = QStringLiteral("cannot hand %1 to the unprivileged user").arg(folder);
+    if (!e2e::makeCompositorFolder(folder, error))
         return false;
-    }
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
     if (!writeConfig(options, error))
         return false;
 

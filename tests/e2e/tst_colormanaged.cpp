@@ -1,0 +1,136 @@
+// Pure primaries on a desktop that manages colour: whatever the output's
+// profile, the test colours reach the screen as the output's own values, so
+// red lights the red subpixels alone. Judged by what Weston composited for
+// its output, read from the X server it draws on.
+
+#include "brivantoprocess.h"
+#include "e2esession.h"
+#include "panellayout.h"
+#include "screenshot.h"
+#include "support.h"
+#include "westondesktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const QString ProfileFolder = QStringLiteral("/usr/share/color/icc/colord/");
+
+// The panel, the first pixel outside it that is not the colour of
+// `position`, and the swatch of that colour, which is to match it; empty
+// when all is as it should be.
+QString mismatch(const Screenshot &shot, const PanelLayout &layout, int position)
+{
+    // Before the window comes, the desktop is black.
+    for (const QPoint &point : layout.panelGreySamples()) {
+        if (shot.colorAt(point) != E2eSession::PanelGrey)
+            return QStringLiteral("no panel at (%1,%2)").arg(point.x()).arg(point.y());
+    }
+    const QColor want = E2eSession::sequenceColor(position);
+    QImage solid(shot.size(), QImage::Format_RGB32);
+    solid.fill(want);
+    if (const auto at = shot.firstDifference(solid, layout.panel()))
+        return QStringLiteral("background at (%1,%2) is %3, want %4")
+            .arg(at->x())
+            .arg(at->y())
+            .arg(Screenshot::describe(shot.colorAt(*at)), Screenshot::describe(want));
+    const QPoint swatch = layout.swatch(position).topLeft() + QPoint(3, 3);
+    if (shot.colorAt(swatch) != want)
+        return QStringLiteral("its swatch is %1, want %2")
+            .arg(Screenshot::describe(shot.colorAt(swatch)), Screenshot::describe(want));
+    return {};
+}
+
+// Next to the test, for a human to look at.
+QString save(const Screenshot &shot, int position)
+{
+    QDir folder(QDir::current().filePath(QStringLiteral("e2e-shots")));
+    folder.mkpath(QStringLiteral("."));
+    QString name = QStringLiteral("tst_colormanaged-%1-%2").arg(QLatin1String(QTest::currentDataTag())).arg(position);
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    return !shot.isNull() && shot.image().save(path) ? path : QStringLiteral("not saved");
+}
+
+} // namespace
+
+class TestColorManaged : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exactOnEveryProfile_data();
+    void exactOnEveryProfile();
+};
+
+void TestColorManaged::initTestCase()
+{
+    if (!WestonDesktop::available())
+        QSKIP("Weston is not installed here");
+}
+
+void TestColorManaged::exactOnEveryProfile_data()
+{
+    QTest::addColumn<bool>("colorManagement");
+    QTest::addColumn<QString>("profile");
+    // Wider than sRGB in every primary: unmanaged, sRGB's red is C95822 there.
+    QTest::newRow("wide gamut") << true << ProfileFolder + QStringLiteral("WideGamutRGB.icc");
+    // Red and blue as sRGB's, green wider: unmanaged, green is 90FF3C.
+    QTest::newRow("Adobe RGB") << true << ProfileFolder + QStringLiteral("AdobeRGB1998.icc");
+    QTest::newRow("managed, no profile") << true << QString();
+    QTest::newRow("not managed") << false << ProfileFolder + QStringLiteral("WideGamutRGB.icc");
+}
+
+void TestColorManaged::exactOnEveryProfile()
+{
+    QFETCH(bool, colorManagement);
+    QFETCH(QString, profile);
+
+    WestonDesktop weston;
+    QString error;
+    QVERIFY2(weston.start({colorManagement, profile}, &error), qPrintable(error));
+    const PanelLayout layout(QRect(QPoint(0, 0), weston.x().screenSize()), 1.0);
+    // Weston draws its pointer: it rests on the panel's empty end of the
+    // command bar, clear of every pixel checked and of every tooltip.
+    const QPoint rest = layout.panel().bottomRight() - QPoint(20, 40);
+    QVERIFY2(weston.x().run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QString::number(rest.x()), QString::number(rest.y())}, &error),
+             qPrintable(error));
+    BrivantoProcess app;
+    QProcessEnvironment environment = weston.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QVERIFY2(app.start(environment, weston.homePath(), &error), qPrintable(error));
+
+    for (int position = 0; position < E2eSession::PositionCount; ++position) {
+        if (position > 0)
+            QVERIFY2(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")}, &error),
+                     qPrintable(error));
+        QString wrong = QStringLiteral("no screenshot");
+        Screenshot shot;
+        const QDeadlineTimer deadline(e2e::scaled(15000));
+        while (!deadline.hasExpired()) {
+            shot = Screenshot(weston.x().grab(&error));
+            wrong = shot.isNull() ? error : mismatch(shot, layout, position);
+            if (wrong.isEmpty())
+                break;
+            QThread::msleep(100);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("position %1: %2 (screenshot %3)\nbrivanto: %4\n%5\n%6")
+                                                 .arg(position)
+                                                 .arg(wrong, save(shot, position), app.exitDescription(),
+                                                      app.errorOutput(), weston.log())));
+    }
+
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY2(app.waitForExit(e2e::scaled(10000)), qPrintable(app.exitDescription()));
+    QVERIFY(app.exitedNormally());
+    QCOMPARE(app.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestColorManaged)
+#include "tst_colormanaged.moc"

@@ -1,0 +1,95 @@
+#include "westondesktop.h"
+
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+
+namespace {
+
+const QString SocketName = QStringLiteral("wayland-weston");
+
+} // namespace
+
+WestonDesktop::~WestonDesktop()
+{
+    stop();
+}
+
+bool WestonDesktop::available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty();
+}
+
+void WestonDesktop::stop()
+{
+    e2e::stopProcess(m_compositor);
+    m_x.stop();
+}
+
+bool WestonDesktop::start(const Options &options, QString *error)
+{
+    if (!m_home.isValid() || !m_runtime.isValid() || !m_compositorFolder.isValid()) {
+        *error = QStringLiteral("cannot create temporary folders");
+        return false;
+    }
+    if (!m_x.start(TestDesktop::Options{}, error))
+        return false;
+    const QString folder = m_compositorFolder.path();
+    if (!e2e::makeCompositorFolder(folder, error))
+        return false;
+    if (!writeConfig(options, error))
+        return false;
+
+    QProcessEnvironment environment = e2e::privateEnvironment(folder, folder);
+    environment.insert(QStringLiteral("DISPLAY"), m_x.display());
+    const QStringList command{e2e::findTool(QStringLiteral("weston")),
+                              QStringLiteral("--backend=x11"),
+                              QStringLiteral("--renderer=gl"),
+                              QStringLiteral("--shell=kiosk"),
+                              QStringLiteral("--socket=") + SocketName,
+                              QStringLiteral("--config=") + QDir(folder).filePath(QStringLiteral("weston.ini"))};
+    if (!e2e::startUnprivileged(m_compositor, command, environment, folder,
+                                QDir(m_home.path()).filePath(QStringLiteral("weston.log")), error))
+        return false;
+
+    m_socket = QDir(folder).filePath(SocketName);
+    const QDeadlineTimer deadline(e2e::scaled(30000));
+    while (!deadline.hasExpired() && m_compositor.state() == QProcess::Running) {
+        if (QFileInfo(m_socket).exists())
+            return true;
+        QThread::msleep(50);
+    }
+    *error = QStringLiteral("Weston did not come up: %1").arg(log());
+    return false;
+}
+
+bool WestonDesktop::writeConfig(const Options &options, QString *error)
+{
+    // X1 is the X11 backend's first output.
+    QByteArray config = "[core]\ncolor-management=";
+    config += options.colorManagement ? "true" : "false";
+    config += "\n\n[output]\nname=X1\nmode=1920x1080\n";
+    if (!options.profile.isEmpty())
+        config += "icc_profile=" + QFile::encodeName(options.profile) + '\n';
+    return e2e::writeFile(QDir(m_compositorFolder.path()).filePath(QStringLiteral("weston.ini")), config, error);
+}
+
+QProcessEnvironment WestonDesktop::environment() const
+{
+    QProcessEnvironment environment = e2e::privateEnvironment(m_home.path(), m_runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+    return environment;
+}
+
+QString WestonDesktop::log() const
+{
+    QFile file(QDir(m_home.path()).filePath(QStringLiteral("weston.log")));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(file.readAll().right(6000));
+}
