@@ -117,6 +117,9 @@ public:
         if (!surface || !output)
             return;
 
+        // A surface takes one tag only. The toolkit (6.10 and later) tags a
+        // window itself only when its format asks for a colour space, which
+        // this program's never does.
         if (surface != m_surface) {
             if (m_surfaceColors)
                 wp_color_management_surface_v1_destroy(m_surfaceColors);
