@@ -11,8 +11,9 @@
 
 namespace {
 
-// Variables of the caller's own session that would make a program look past
-// the private desktop or change its scale behind the test's back.
+// Variables of the caller's own session or process that would make a
+// program look past the private desktop, change its scale or otherwise
+// behave other than for a user, behind the test's back.
 const char *const foreignVariables[] = {
     "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
     "DESKTOP_SESSION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "XDG_DATA_DIRS",
@@ -21,6 +22,10 @@ const char *const foreignVariables[] = {
     "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
     "QT_QPA_PLATFORM", "QT_PLUGIN_PATH", "DEFAULT_BROWSER", "BROWSER", "SWAYSOCK", "XDG_ACTIVATION_TOKEN",
     "DESKTOP_STARTUP_ID",
+    // Qt Test's mark on the test process itself, never on a user's program:
+    // Qt 6.11's Wayland plugin then commits an empty buffer over a window
+    // after a late frame (none of it in 6.4 and 6.8).
+    "QT_QTESTLIB_RUNNING",
 };
 
 } // namespace

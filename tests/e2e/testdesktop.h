@@ -34,6 +34,9 @@ public:
         // them (as after `xrandr --setmonitor ... none`); else the first
         // monitor takes the output over and the list is as real hardware's.
         bool rootMonitorListed = false;
+        // Wayland only: the output's refresh rate, which paces the frame
+        // callbacks. The default makes a screen read wait no frame.
+        int refreshRate = 1000;
     };
 
     TestDesktop() = default;

@@ -98,6 +98,15 @@ QRect tooltipArea(const QImage &before, const QImage &after)
     return most >= 400 && most * 10 >= box.width() * box.height() * 6 ? box : QRect();
 }
 
+// Whether the tooltip at `box` shows text: ink on its fill inside its
+// border, looked for in its lower half, below the pointer's picture that can
+// cover its top.
+bool tooltipText(const Screenshot &shot, const QRect &box)
+{
+    const QRect lower(box.left() + 1, box.center().y(), box.width() - 2, box.bottom() - box.center().y());
+    return !shot.inkBounds(lower, shot.mostCommon(lower)).isEmpty();
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -414,18 +423,28 @@ void TestEndToEnd::hoverWhileAButtonIsHeld()
 void TestEndToEnd::hoverThroughATooltip_data()
 {
     QTest::addColumn<bool>("wayland");
-    QTest::newRow("X11") << false;
-    if (E2eSession::waylandBuilt())
-        QTest::newRow("Wayland") << true;
+    QTest::addColumn<int>("refreshRate");
+    QTest::newRow("X11") << false << 1000;
+    if (E2eSession::waylandBuilt()) {
+        QTest::newRow("Wayland") << true << 1000;
+        // Frames a third of a second apart, as a busy machine's compositor
+        // can send them: longer than the toolkit waits for one before it
+        // takes the window for hidden, so frames end with it shown anew.
+        QTest::newRow("Wayland, slow frames") << true << 3;
+    }
 }
 
 void TestEndToEnd::hoverThroughATooltip()
 {
     // A tooltip lets the pointer through: a move onto it is a move over the
     // panel under it, so the ring goes there and stays off once it has gone.
+    // Nothing of the tooltip stays behind, not even an empty box.
+    QFETCH(int, refreshRate);
     E2eSession session(platform());
+    TestDesktop::Options options;
+    options.refreshRate = refreshRate;
     QString error;
-    QVERIFY2(session.start({}, &error), qPrintable(error));
+    QVERIFY2(session.start(options, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
     const int red = PanelLayout::CommandCount + 2;
     const QPoint onRed = layout.swatch(2).bottomRight() - QPoint(8, 8);
@@ -443,7 +462,9 @@ void TestEndToEnd::hoverThroughATooltip()
             if (!rings.isEmpty())
                 return rings;
             tip = tooltipArea(before, shot.copy(belowRed)).translated(belowRed.topLeft());
-            return tip.isEmpty() ? QStringLiteral("no tooltip") : QString();
+            if (tip.isEmpty())
+                return QStringLiteral("no tooltip");
+            return tooltipText(shot, tip) ? QString() : QStringLiteral("the tooltip is an empty box");
         },
         0, 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -457,6 +478,23 @@ void TestEndToEnd::hoverThroughATooltip()
             if (!tooltipArea(before, shot.copy(belowRed)).isEmpty())
                 return QStringLiteral("the tooltip is still up");
             return ringsOtherThan(session, shot, {});
+        },
+        0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // With the pointer gone too, every pixel where the tooltip was is the
+    // panel's again, exactly as before it came up.
+    QVERIFY2(session.move(backgroundSpot(layout), &error), qPrintable(error));
+    wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            const auto changed = Screenshot(shot.copy(belowRed)).firstDifference(before, QRect());
+            if (!changed)
+                return {};
+            const QPoint at = belowRed.topLeft() + *changed;
+            return QStringLiteral("where the tooltip was, (%1,%2) is %3, was %4")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(Screenshot::describe(shot.colorAt(at)), Screenshot::describe(QColor(before.pixel(*changed))));
         },
         0, 2);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

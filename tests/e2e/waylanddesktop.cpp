@@ -48,15 +48,15 @@ bool WaylandDesktop::start(const TestDesktop::Options &options, QString *error)
 bool WaylandDesktop::writeConfig(const TestDesktop::Options &options, QString *error)
 {
     const qreal scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
-    // 1000 Hz: a screen read waits for the next frame, which then comes at once.
     const QByteArray config = QStringLiteral("xwayland disable\n"
-                                             "output %1 mode --custom %2x%3@1000Hz position 0 0 scale %4\n"
+                                             "output %1 mode --custom %2x%3@%5Hz position 0 0 scale %4\n"
                                              "default_border none\n"
                                              "focus_follows_mouse no\n")
                                   .arg(FirstOutput)
                                   .arg(options.screen.width())
                                   .arg(options.screen.height())
                                   .arg(scale)
+                                  .arg(options.refreshRate)
                                   .toUtf8();
     const QString path = QDir(m_compositorFolder.path()).filePath(QStringLiteral("config"));
     QFile file(path);
