@@ -15,4 +15,7 @@ namespace WaylandRegistry {
 // no such global.
 void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface, std::uint32_t version);
 
+// Whether the compositor offers a global of that interface name, bound or not.
+bool offers(wl_display *display, wl_event_queue *queue, const char *interfaceName);
+
 } // namespace WaylandRegistry

@@ -1,0 +1,298 @@
+#include "screenbackground_wayland.h"
+
+#include "viewporter-client-protocol.h"
+#include "waylandregistry.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The colour buffer is uniform and only its middle is shown (the viewport's
+// source), so a compositor's linear filter at any scale samples the colour
+// alone and never what lies past the buffer's edge.
+constexpr int BufferSide = 8;
+constexpr int SourceInset = 2;
+// A custom colour per choice: enough for a session, then the unused go.
+constexpr int KeptBuffers = 16;
+
+wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel)
+{
+    constexpr int stride = BufferSide * 4;
+    constexpr int size = stride * BufferSide;
+    const int fd = memfd_create("brivanto-background", MFD_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    wl_buffer *buffer = nullptr;
+    if (ftruncate(fd, size) == 0) {
+        void *data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (data != MAP_FAILED) {
+            std::fill_n(static_cast<std::uint32_t *>(data), BufferSide * BufferSide, pixel);
+            munmap(data, size);
+            wl_shm_pool *pool = wl_shm_create_pool(shm, fd, size);
+            buffer = wl_shm_pool_create_buffer(pool, 0, BufferSide, BufferSide, stride, format);
+            wl_shm_pool_destroy(pool);
+        }
+    }
+    close(fd);
+    return buffer;
+}
+
+// Qt makes a wp_viewport of its own for every window from 6.5 where the
+// viewporter is offered, and from 6.8 only where fractional scaling is too;
+// a second one on the same surface is a protocol error.
+bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
+{
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt < QVersionNumber(6, 5))
+        return false;
+    return qt < QVersionNumber(6, 8) || WaylandRegistry::offers(display, queue, "wp_fractional_scale_manager_v1");
+}
+
+} // namespace
+
+WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    if (!display)
+        return nullptr;
+    wl_event_queue *queue = wl_display_create_queue(display);
+    auto *background = new WaylandBackground(window, display, queue, color);
+    if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
+        || !background->m_viewporter) {
+        delete background;
+        return nullptr;
+    }
+    return background;
+}
+
+WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color)
+    : ScreenBackground(window)
+    , m_window(window)
+    , m_display(display)
+    , m_queue(queue)
+    , m_color(color)
+{
+    m_compositor = static_cast<wl_compositor *>(WaylandRegistry::bind(display, queue, &wl_compositor_interface, 1));
+    m_subcompositor =
+        static_cast<wl_subcompositor *>(WaylandRegistry::bind(display, queue, &wl_subcompositor_interface, 1));
+    m_shm = static_cast<wl_shm *>(WaylandRegistry::bind(display, queue, &wl_shm_interface, 1));
+    m_viewporter = static_cast<wp_viewporter *>(WaylandRegistry::bind(display, queue, &wp_viewporter_interface, 1));
+    m_toolkitViewport = toolkitMakesViewports(display, queue);
+    if (!m_compositor || !m_subcompositor || !m_shm || !m_viewporter)
+        return;
+    // The toolkit never paints the window: nothing of it is drawn there, and
+    // without alpha it would call the whole surface opaque, which lets a
+    // compositor skip the colour below it.
+    window->setAttribute(Qt::WA_PaintOnScreen);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->installEventFilter(this);
+}
+
+WaylandBackground::~WaylandBackground()
+{
+    destroyColorSurface();
+    for (wl_buffer *buffer : std::as_const(m_buffers))
+        wl_buffer_destroy(buffer);
+    if (m_transparent)
+        wl_buffer_destroy(m_transparent);
+    if (m_viewporter)
+        wp_viewporter_destroy(m_viewporter);
+    if (m_shm)
+        wl_shm_destroy(m_shm);
+    if (m_subcompositor)
+        wl_subcompositor_destroy(m_subcompositor);
+    if (m_compositor)
+        wl_compositor_destroy(m_compositor);
+    wl_event_queue_destroy(m_queue);
+}
+
+QWindow *WaylandBackground::surfaceWindow() const
+{
+    // The colour's surface is a subsurface of this window's.
+    return m_window->windowHandle();
+}
+
+void WaylandBackground::setColor(const QColor &color)
+{
+    m_color = color;
+    if (!m_colorSurface)
+        return;
+    // Releases and surface events, read by the toolkit's thread, wait here.
+    wl_display_dispatch_queue_pending(m_display, m_queue);
+    wl_surface_attach(m_colorSurface, bufferFor(color.rgb()), 0, 0);
+    wl_surface_damage(m_colorSurface, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_commit(m_colorSurface);
+    wl_display_flush(m_display);
+}
+
+void WaylandBackground::showThrough(QWidget *widget)
+{
+    m_above.append(widget);
+    widget->installEventFilter(this);
+    const bool hidden = widget->isHidden();
+    widget->setAttribute(Qt::WA_WindowPropagation);
+    // The program ends with the screen window, whatever is shown above it.
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
+    const QPoint at = widget->pos();
+    widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_window->winId();
+    widget->winId();
+    // A child window of the screen window: Qt makes it a subsurface.
+    widget->windowHandle()->setParent(m_window->windowHandle());
+    widget->move(at);
+    if (!hidden)
+        widget->show();
+}
+
+bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_window) {
+        if (type == QEvent::WinIdChange || type == QEvent::Show) {
+            if (QWindow *handle = m_window->windowHandle())
+                handle->installEventFilter(this);
+        } else if (type == QEvent::Resize) {
+            updateSize();
+        }
+    } else if (watched == m_window->windowHandle() && type == QEvent::Expose) {
+        if (!m_shown && m_window->windowHandle()->isExposed()) {
+            // The widgets above first, so the first frame shown is the
+            // finished picture; at once, as whatever waits for the first
+            // frame looks for it after this expose.
+            for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+                if (widget && widget->isVisible())
+                    widget->repaint();
+            }
+            showFirstFrame();
+        } else if (m_window->windowHandle()->isExposed()) {
+            // The toolkit asks the window to repaint when a subsurface moved:
+            // the move takes effect with the window's next commit.
+            if (windowSurface() != m_parent)
+                createColorSurface();
+            commitWindow();
+        }
+    } else if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move) {
+        // A window above that is shown, hidden or moved changes the window's
+        // own state, which only its commit applies.
+        QMetaObject::invokeMethod(this, &WaylandBackground::commitWindow, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WaylandBackground::showFirstFrame()
+{
+    if (m_shown || !windowSurface())
+        return;
+    m_shown = true;
+    createColorSurface();
+    commitWindow();
+}
+
+void WaylandBackground::createColorSurface()
+{
+    destroyColorSurface();
+    m_parent = windowSurface();
+    if (!m_parent)
+        return;
+    m_colorSurface = wl_compositor_create_surface(m_compositor);
+    m_colorSubsurface = wl_subcompositor_get_subsurface(m_subcompositor, m_colorSurface, m_parent);
+    wl_subsurface_place_below(m_colorSubsurface, m_parent);
+    wl_subsurface_set_position(m_colorSubsurface, 0, 0);
+    wl_subsurface_set_desync(m_colorSubsurface);
+    // Input goes to the window above it, whose surface covers the same area.
+    wl_region *none = wl_compositor_create_region(m_compositor);
+    wl_surface_set_input_region(m_colorSurface, none);
+    wl_region_destroy(none);
+    m_colorViewport = wp_viewporter_get_viewport(m_viewporter, m_colorSurface);
+    wp_viewport_set_source(m_colorViewport, wl_fixed_from_int(SourceInset), wl_fixed_from_int(SourceInset),
+                           wl_fixed_from_int(BufferSide - 2 * SourceInset),
+                           wl_fixed_from_int(BufferSide - 2 * SourceInset));
+    if (!m_toolkitViewport && !m_windowViewport)
+        m_windowViewport = wp_viewporter_get_viewport(m_viewporter, m_parent);
+    emit colorSurfaceCreated(m_colorSurface);
+    updateSize();
+    setColor(m_color);
+}
+
+void WaylandBackground::destroyColorSurface()
+{
+    if (m_colorViewport)
+        wp_viewport_destroy(m_colorViewport);
+    if (m_colorSubsurface)
+        wl_subsurface_destroy(m_colorSubsurface);
+    if (m_colorSurface)
+        wl_surface_destroy(m_colorSurface);
+    // The old window surface took its viewport with it.
+    if (m_windowViewport && windowSurface() != m_parent) {
+        wp_viewport_destroy(m_windowViewport);
+        m_windowViewport = nullptr;
+    }
+    m_colorViewport = nullptr;
+    m_colorSubsurface = nullptr;
+    m_colorSurface = nullptr;
+}
+
+void WaylandBackground::updateSize()
+{
+    if (!m_colorSurface || m_window->width() <= 0 || m_window->height() <= 0)
+        return;
+    wp_viewport_set_destination(m_colorViewport, m_window->width(), m_window->height());
+    wl_surface_commit(m_colorSurface);
+    commitWindow();
+}
+
+void WaylandBackground::commitWindow()
+{
+    wl_surface *surface = windowSurface();
+    if (!m_shown || !surface || surface != m_parent)
+        return;
+    // Set right before the commit: the toolkit commits this surface too.
+    if (m_windowViewport && m_window->width() > 0 && m_window->height() > 0)
+        wp_viewport_set_destination(m_windowViewport, m_window->width(), m_window->height());
+    if (!m_transparent)
+        m_transparent = uniformBuffer(m_shm, WL_SHM_FORMAT_ARGB8888, 0);
+    wl_surface_attach(surface, m_transparent, 0, 0);
+    wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_commit(surface);
+    wl_display_flush(m_display);
+}
+
+wl_surface *WaylandBackground::windowSurface() const
+{
+    QWindow *handle = m_window->windowHandle();
+    if (!handle || !handle->handle())
+        return nullptr;
+    return static_cast<wl_surface *>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
+}
+
+wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
+{
+    pixel |= 0xff000000;
+    if (wl_buffer *buffer = m_buffers.value(pixel))
+        return buffer;
+    if (m_buffers.size() >= KeptBuffers) {
+        for (wl_buffer *buffer : std::as_const(m_buffers))
+            wl_buffer_destroy(buffer);
+        m_buffers.clear();
+    }
+    wl_buffer *buffer = uniformBuffer(m_shm, WL_SHM_FORMAT_XRGB8888, pixel);
+    if (buffer)
+        m_buffers.insert(pixel, buffer);
+    return buffer;
+}
