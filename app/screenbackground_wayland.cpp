@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
 
@@ -50,6 +51,28 @@ wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel)
     close(fd);
     return buffer;
 }
+
+void pointerEnter(void *data, wl_pointer *, std::uint32_t, wl_surface *surface, wl_fixed_t x, wl_fixed_t y)
+{
+    static_cast<WaylandBackground *>(data)->pointerEntered(surface, QPointF(wl_fixed_to_double(x), wl_fixed_to_double(y)));
+}
+
+const wl_pointer_listener pointerListener = {
+    pointerEnter,
+    [](void *, wl_pointer *, std::uint32_t, wl_surface *) {},
+    [](void *, wl_pointer *, std::uint32_t, wl_fixed_t, wl_fixed_t) {},
+    [](void *, wl_pointer *, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {},
+    [](void *, wl_pointer *, std::uint32_t, std::uint32_t, wl_fixed_t) {},
+};
+
+// A pointer exists only while the seat has one: asking for it before is a
+// protocol error (wlroots 0.18).
+void seatCapabilities(void *data, wl_seat *seat, std::uint32_t capabilities)
+{
+    static_cast<WaylandBackground *>(data)->seatHasPointer(seat, capabilities & WL_SEAT_CAPABILITY_POINTER);
+}
+
+const wl_seat_listener seatListener = {seatCapabilities, nullptr};
 
 // Qt makes a wp_viewport of its own for every window from 6.5 where the
 // viewporter is offered, and from 6.8 only where fractional scaling is too;
@@ -93,6 +116,8 @@ WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_ev
     m_shm = static_cast<wl_shm *>(WaylandRegistry::bind(display, queue, &wl_shm_interface, 1));
     m_viewporter = static_cast<wp_viewporter *>(WaylandRegistry::bind(display, queue, &wp_viewporter_interface, 1));
     m_toolkitViewport = toolkitMakesViewports(display, queue);
+    m_seat = static_cast<wl_seat *>(
+        WaylandRegistry::bind(display, queue, &wl_seat_interface, 1, &seatListener, this));
     if (!m_compositor || !m_subcompositor || !m_shm || !m_viewporter)
         return;
     // The toolkit never paints the window: nothing of it is drawn there, and
@@ -110,6 +135,10 @@ WaylandBackground::~WaylandBackground()
         wl_buffer_destroy(buffer);
     if (m_transparent)
         wl_buffer_destroy(m_transparent);
+    if (m_pointer)
+        wl_pointer_destroy(m_pointer);
+    if (m_seat)
+        wl_seat_destroy(m_seat);
     if (m_viewporter)
         wp_viewporter_destroy(m_viewporter);
     if (m_shm)
@@ -154,6 +183,7 @@ void WaylandBackground::showThrough(QWidget *widget)
     widget->winId();
     // A child window of the screen window: Qt makes it a subsurface.
     widget->windowHandle()->setParent(m_window->windowHandle());
+    widget->windowHandle()->installEventFilter(this);
     widget->move(at);
     if (!hidden)
         widget->show();
@@ -162,6 +192,8 @@ void WaylandBackground::showThrough(QWidget *widget)
 bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && watched->isWindowType())
+        followPointer();
     if (watched == m_window) {
         if (type == QEvent::WinIdChange || type == QEvent::Show) {
             if (QWindow *handle = m_window->windowHandle())
@@ -192,6 +224,56 @@ bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(this, &WaylandBackground::commitWindow, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WaylandBackground::followPointer()
+{
+    // Between the window and one above it the pointer only leaves one
+    // surface and enters the other: no move over the second, where one
+    // surface would have had one, and the hover frames follow moves. Qt 6.4
+    // does not even report that enter, so where the pointer went is read
+    // from a pointer of this program's own. Coming onto a window from
+    // elsewhere, or a window appearing under it, stays without a move, as
+    // everywhere. Queued: the enter that follows the leave is read by then.
+    if (!m_pointer)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_entered = nullptr;
+            wl_display_dispatch_queue_pending(m_display, m_queue);
+            QList<QWindow *> windows{m_window->windowHandle()};
+            for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+                if (widget && widget->isVisible())
+                    windows.append(widget->windowHandle());
+            }
+            for (QWindow *window : std::as_const(windows)) {
+                if (m_entered && surfaceOf(window) == m_entered) {
+                    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                        window, m_enteredAt, window->mapToGlobal(m_enteredAt), Qt::NoButton, Qt::NoButton,
+                        QEvent::MouseMove, QGuiApplication::keyboardModifiers());
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void WaylandBackground::seatHasPointer(wl_seat *seat, bool has)
+{
+    if (has && !m_pointer) {
+        m_pointer = wl_seat_get_pointer(seat);
+        wl_pointer_add_listener(m_pointer, &pointerListener, this);
+    } else if (!has && m_pointer) {
+        wl_pointer_destroy(m_pointer);
+        m_pointer = nullptr;
+    }
+}
+
+void WaylandBackground::pointerEntered(wl_surface *surface, const QPointF &at)
+{
+    m_entered = surface;
+    m_enteredAt = at;
 }
 
 void WaylandBackground::showFirstFrame()
@@ -274,11 +356,15 @@ void WaylandBackground::commitWindow()
 
 wl_surface *WaylandBackground::windowSurface() const
 {
-    QWindow *handle = m_window->windowHandle();
-    if (!handle || !handle->handle())
+    return surfaceOf(m_window->windowHandle());
+}
+
+wl_surface *WaylandBackground::surfaceOf(QWindow *window)
+{
+    if (!window || !window->handle())
         return nullptr;
     return static_cast<wl_surface *>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", window));
 }
 
 wl_buffer *WaylandBackground::bufferFor(QRgb pixel)

@@ -3,6 +3,7 @@
 #include "screenbackground.h"
 
 #include <QHash>
+#include <QPointF>
 #include <QList>
 #include <QPointer>
 #include <QRgb>
@@ -11,6 +12,8 @@ struct wl_buffer;
 struct wl_compositor;
 struct wl_display;
 struct wl_event_queue;
+struct wl_pointer;
+struct wl_seat;
 struct wl_shm;
 struct wl_subcompositor;
 struct wl_subsurface;
@@ -43,6 +46,9 @@ public:
     // The surface that shows the colour, once it exists; it gets its first
     // buffer right after colorSurfaceCreated().
     wl_surface *colorSurface() const { return m_colorSurface; }
+    // From the program's own seat and pointer.
+    void seatHasPointer(wl_seat *seat, bool has);
+    void pointerEntered(wl_surface *surface, const QPointF &at);
 
 signals:
     void colorSurfaceCreated(wl_surface *surface);
@@ -59,7 +65,9 @@ private:
     void updateSize();
     void commitWindow();
     wl_surface *windowSurface() const;
+    static wl_surface *surfaceOf(QWindow *window);
     wl_buffer *bufferFor(QRgb pixel);
+    void followPointer();
 
     QWidget *m_window = nullptr;
     QList<QPointer<QWidget>> m_above;
@@ -73,6 +81,11 @@ private:
     wp_viewporter *m_viewporter = nullptr;
     QColor m_color;
     bool m_shown = false;
+    wl_seat *m_seat = nullptr;
+    wl_pointer *m_pointer = nullptr;
+    // The surface the pointer last entered, and where.
+    wl_surface *m_entered = nullptr;
+    QPointF m_enteredAt;
     // The window's surface as last seen: the toolkit makes a new one when the
     // window is shown again.
     wl_surface *m_parent = nullptr;

@@ -12,6 +12,8 @@ struct Wanted
     // Null when only asked whether it is there.
     const wl_interface *interface = nullptr;
     std::uint32_t version = 0;
+    const void *listener = nullptr;
+    void *data = nullptr;
     void *bound = nullptr;
     bool offered = false;
 };
@@ -24,6 +26,10 @@ void announceGlobal(void *data, wl_registry *registry, std::uint32_t name, const
     wanted->offered = true;
     if (wanted->interface)
         wanted->bound = wl_registry_bind(registry, name, wanted->interface, wanted->version);
+    if (wanted->bound && wanted->listener) {
+        wl_proxy_add_listener(static_cast<wl_proxy *>(wanted->bound),
+                              reinterpret_cast<void (**)(void)>(const_cast<void *>(wanted->listener)), wanted->data);
+    }
 }
 
 void removeGlobal(void *, wl_registry *, std::uint32_t) {}
@@ -48,6 +54,12 @@ void *WaylandRegistry::bind(wl_display *display, wl_event_queue *queue, const wl
                             std::uint32_t version)
 {
     return look(display, queue, {interface->name, interface, version}).bound;
+}
+
+void *WaylandRegistry::bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface,
+                            std::uint32_t version, const void *listener, void *data)
+{
+    return look(display, queue, {interface->name, interface, version, listener, data}).bound;
 }
 
 bool WaylandRegistry::offers(wl_display *display, wl_event_queue *queue, const char *interfaceName)
