@@ -89,6 +89,12 @@ bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
 
 WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
 {
+    // Seen whole only with Qt 6.4. With 6.8 on sway 1.10 the background was
+    // exact at every scale, but a panel in a surface of its own is not sharp
+    // at a fractional scale (its size and place are not whole device pixels)
+    // and its tooltips did not show; the window paints there as before.
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+        return nullptr;
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (!display)
