@@ -100,6 +100,14 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);
+    // Seen exact only on the wlroots compositors (sway), which offer their
+    // screencopy. GNOME Shell 48 blended the colour's edges with what lies
+    // below, a band of hundreds of pixels, source rectangle or not; KWin
+    // could not be looked at.
+    if (!WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1")) {
+        wl_event_queue_destroy(queue);
+        return nullptr;
+    }
     auto *background = new WaylandBackground(window, display, queue, color);
     if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
         || !background->m_viewporter) {
