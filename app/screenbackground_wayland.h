@@ -32,8 +32,9 @@ class WaylandBackground : public ScreenBackground
     Q_OBJECT
 
 public:
-    // Null where the compositor cannot scale a buffer; the caller then paints.
-    // Must run before the window has its native window.
+    // Null where this was not seen whole and exact (Qt 6.5 and later, other
+    // compositors than wlroots') or the compositor cannot scale a buffer; the
+    // caller then paints. Must run before the window has its native window.
     static WaylandBackground *attachTo(QWidget *window, const QColor &color);
     ~WaylandBackground() override;
 
@@ -43,8 +44,10 @@ public:
     void showThrough(QWidget *widget) override;
     QWindow *surfaceWindow() const override;
 
-    // The surface that shows the colour, once it exists; it gets its first
-    // buffer right after colorSurfaceCreated().
+    // The surface that shows the colour (a subsurface of surfaceWindow()'s),
+    // once it exists; it gets its first buffer right after
+    // colorSurfaceCreated(), so a description of its colours can be set
+    // from a slot connected directly.
     wl_surface *colorSurface() const { return m_colorSurface; }
     // From the program's own seat and pointer.
     void seatHasPointer(wl_seat *seat, bool has);
