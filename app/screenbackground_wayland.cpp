@@ -140,6 +140,15 @@ WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_ev
     window->setAttribute(Qt::WA_PaintOnScreen);
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->installEventFilter(this);
+    // Taken off while the window is still up: sway 1.7 otherwise at times
+    // left the colour on screen for seconds after the program had gone.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_colorSurface)
+            return;
+        wl_surface_attach(m_colorSurface, nullptr, 0, 0);
+        wl_surface_commit(m_colorSurface);
+        wl_display_roundtrip_queue(m_display, m_queue);
+    });
 }
 
 WaylandBackground::~WaylandBackground()
