@@ -8,7 +8,7 @@
 #include "nativewayland.h"
 #include "outputcolors.h"
 #include "screenawake.h"
-#include "serverbackground.h"
+#include "screenbackground.h"
 #include "touchgestures.h"
 #include "webpages.h"
 
@@ -85,10 +85,18 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     m_repaintWhole = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
                      && QLibraryInfo::version() >= QVersionNumber(6, 9);
 
-    // The panel is the only part of this window that is painted on X11.
-    m_serverBackground = ServerBackground::attachTo(this, m_color);
-    if (m_serverBackground)
-        m_serverBackground->showThrough(m_panel);
+    // The display server fills the background; only the panel and the
+    // embedded chooser are painted.
+    m_background = ScreenBackground::attachTo(this, m_color);
+    if (m_background) {
+        m_repaintWhole = false;
+        m_background->showThrough(m_panel);
+        connect(m_chooser, &CustomColorChooser::shieldCreated, this, [this](QWidget *shield) {
+            // The colour shows around the dialog.
+            shield->setAttribute(Qt::WA_TranslucentBackground);
+            m_background->showThrough(shield);
+        });
+    }
     // The desktop's idle rules wait while the colour is shown alone.
     new ScreenAwake(this, m_panel);
 
@@ -208,8 +216,8 @@ void ScreenWindow::showColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    if (m_serverBackground) {
-        m_serverBackground->setColor(color);
+    if (m_background) {
+        m_background->setColor(color);
         return;
     }
     // Only the background changes; the panel keeps its pixels.
@@ -233,6 +241,16 @@ void ScreenWindow::terminate()
 bool ScreenWindow::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        // A compositor gives the keyboard to this window alone, also while
+        // the chooser shows in a window of its own above it.
+        if (QWidget *shield = m_chooser->shield(); shield && shield->isWindow() && shield->isVisible()) {
+            QCoreApplication::sendEvent(shield->windowHandle(), event);
+            return true;
+        }
+        break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -251,7 +269,7 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     // On X11 the server fills the background; painting it here would only
     // fill the full-screen back buffer that is never shown.
-    if (m_serverBackground)
+    if (m_background)
         return;
     QPainter painter(this);
     painter.fillRect(event->rect(), m_color);

@@ -12,7 +12,7 @@ class QScreen;
 class QTimer;
 class QTouchEvent;
 class QUrl;
-class ServerBackground;
+class ScreenBackground;
 class TouchGestures;
 
 // The one window: frameless over the whole monitor, its background the current
@@ -43,6 +43,8 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // None: where the background is the compositor's, nothing is painted here.
+    QPaintEngine *paintEngine() const override { return nullptr; }
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -69,7 +71,7 @@ private:
     ControlPanel *m_panel = nullptr;
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
-    ServerBackground *m_serverBackground = nullptr;
+    ScreenBackground *m_background = nullptr;
     // Waits for the window's place to settle before asking again.
     QTimer *m_settle = nullptr;
     TouchGestures *m_touch = nullptr;

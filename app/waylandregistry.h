@@ -14,5 +14,12 @@ namespace WaylandRegistry {
 // dispatches none of the toolkit's events. Null where the compositor offers
 // no such global.
 void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface, std::uint32_t version);
+// The same with `listener` (for `data`) added at once, so it hears the
+// events a global sends as it is bound.
+void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface, std::uint32_t version,
+           const void *listener, void *data);
+
+// Whether the compositor offers a global of that interface name, bound or not.
+bool offers(wl_display *display, wl_event_queue *queue, const char *interfaceName);
 
 } // namespace WaylandRegistry

@@ -59,6 +59,7 @@ QColorDialog *CustomColorChooser::ensureDialog()
             m_shield = new QWidget(m_owner);
             m_shield->hide();
             m_shield->installEventFilter(this);
+            emit shieldCreated(m_shield);
             m_dialog = new QColorDialog(m_shield);
             m_dialog->setWindowFlags(Qt::Widget);
             m_dialog->setAutoFillBackground(true);

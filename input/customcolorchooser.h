@@ -40,6 +40,9 @@ public:
     // before the first choose().
     void setEmbedded(bool embedded) { m_embedded = embedded; }
     bool isEmbedded() const { return m_embedded; }
+    // What covers the owner under an embedded dialog, the dialog inside it;
+    // null until the first choose().
+    QWidget *shield() const { return m_shield; }
 
     // Centred across the screen, top at a third of the height left over.
     static QPoint placement(const QRect &screen, const QSize &dialog);
@@ -49,6 +52,10 @@ public:
     // read nor written, so nothing is picked up from or left behind on disk.
     // Must run before any colour dialog exists.
     static void keepSettingsOffDisk();
+
+signals:
+    // An embedded dialog's shield was made, hidden; the dialog follows.
+    void shieldCreated(QWidget *shield);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -401,6 +401,37 @@ QString E2eSession::monitorMismatch(const Screenshot &shot, const QColor &backgr
     return {};
 }
 
+QString E2eSession::backgroundExactInBlackAndWhite()
+{
+    QString wrong;
+    if (!move(m_layout.pointerRest(), &wrong))
+        return wrong;
+    wrong = backgroundExact(grab(), 0);
+    if (!wrong.isEmpty() || !key(QStringLiteral("Right"), &wrong))
+        return wrong;
+    wrong = waitForPlaced({1, true});
+    return wrong.isEmpty() ? backgroundExact(grab(), 1) : wrong;
+}
+
+QString E2eSession::backgroundExact(const Screenshot &shot, int position) const
+{
+    const QColor want = sequenceColor(position);
+    const QRect panelArea = m_layout.panel().adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < shot.size().height(); ++y) {
+        for (int x = 0; x < shot.size().width(); ++x) {
+            const QColor have = shot.colorAt({x, y});
+            if (!panelArea.contains(x, y) && have != want) {
+                return QStringLiteral("background at (%1,%2) is %3, not %4: %5")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Screenshot::describe(have), Screenshot::describe(want),
+                         save(shot, QStringLiteral("background")));
+            }
+        }
+    }
+    return {};
+}
+
 QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &state) const
 {
     const QColor background = sequenceColor(state.position);

@@ -110,6 +110,11 @@ public:
     // With several monitors this includes that brivanto's monitor is covered
     // to its edges and that all of the root outside it is untouched.
     QString mismatch(const Screenshot &shot, const ScreenState &state) const;
+    // From the start picture, pointer at rest: every pixel outside the panel
+    // (and the two it may share at its edge) is exactly black, and after
+    // Right exactly white, which shows an edge blended with what lies past a
+    // scaled buffer where black would not. An empty string then.
+    QString backgroundExactInBlackAndWhite();
     // Waits for the state with the panel, when shown, at its centred place,
     // in two screenshots in a row.
     QString waitForPlaced(const ScreenState &state);
@@ -140,6 +145,7 @@ public:
 private:
     QString writeBrowserStandIn(QString *error) const;
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
+    QString backgroundExact(const Screenshot &shot, int position) const;
 
     Platform m_platform = Platform::X11;
     TestDesktop m_desktop;

@@ -262,32 +262,19 @@ void TestGnome::scaleFactors()
     options.screen = QSize(1920, 1080);
     options.dpi = dpi;
     QVERIFY2(session.start(options, &error), qPrintable(error));
-    const PanelLayout &layout = session.layout();
     QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Every pixel outside the panel shows the test colour exactly.
-    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
-    const Screenshot shot = session.grab();
-    const QRect panelArea = layout.panel().adjusted(-2, -2, 2, 2);
-    for (int y = 0; y < shot.size().height(); ++y) {
-        for (int x = 0; x < shot.size().width(); ++x) {
-            if (!panelArea.contains(x, y) && shot.colorAt({x, y}) != E2eSession::sequenceColor(0)) {
-                QFAIL(qPrintable(QStringLiteral("background at (%1,%2) is %3: %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(Screenshot::describe(shot.colorAt({x, y})),
-                                          session.save(shot, QStringLiteral("background")))));
-            }
-        }
-    }
+    wrong = session.backgroundExactInBlackAndWhite();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // The pictures at the panel's scale, whole and sharp.
     wrong = session.picturesSharp();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    session.save(shot, QStringLiteral("panel"));
+    session.save(session.grab(), QStringLiteral("panel"));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = session.waitForPlaced({1, true});
+    wrong = session.waitForPlaced({2, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

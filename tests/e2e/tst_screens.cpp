@@ -121,9 +121,9 @@ void TestScreens::scaleFactors_data()
         QTest::addRow("%d dpi", dpi) << dpi << false << false;
         QTest::addRow("%d dpi openbox", dpi) << dpi << true << false;
     }
-    // Output scales 1.25, 1.5 and 2 on a headless sway.
+    // Output scales 1, 1.25, 1.5 and 2 on a headless sway.
     if (E2eSession::waylandBuilt()) {
-        for (const int dpi : {120, 144, 192})
+        for (const int dpi : {96, 120, 144, 192})
             QTest::addRow("Wayland scale %g", dpi / 96.0) << dpi << false << true;
     }
 }
@@ -145,23 +145,10 @@ void TestScreens::scaleFactors()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Every pixel outside the panel shows the test colour exactly: no seam,
-    // no blur at the panel's edge beyond the pixels it shares at fractional scales.
-    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
-    const Screenshot shot = session.grab();
-    const QRect panelArea = layout.panel().adjusted(-2, -2, 2, 2);
-    for (int y = 0; y < shot.size().height(); ++y) {
-        for (int x = 0; x < shot.size().width(); ++x) {
-            if (panelArea.contains(x, y))
-                continue;
-            const QColor have = shot.colorAt({x, y});
-            if (have != E2eSession::sequenceColor(0)) {
-                QFAIL(qPrintable(QStringLiteral("background at (%1,%2) is %3: %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(Screenshot::describe(have), session.save(shot, QStringLiteral("background")))));
-            }
-        }
-    }
+    // no blur at the panel's edge beyond the pixels it shares at fractional
+    // scales, no edge of a scaled buffer.
+    wrong = session.backgroundExactInBlackAndWhite();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // The pictures take the panel's scale, each drawn for it and shown one
     // image pixel to one screen pixel: found exactly, key caps' white outline
@@ -182,7 +169,7 @@ void TestScreens::scaleFactors()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = session.waitForPlaced({1, true});
+    wrong = session.waitForPlaced({2, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -1,4 +1,4 @@
-#include "serverbackground.h"
+#include "screenbackground_x11.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -32,18 +32,16 @@ const xcb_visualtype_t *findVisual(xcb_connection_t *connection, xcb_visualid_t 
 
 } // namespace
 
-ServerBackground *ServerBackground::attachTo(QWidget *window, const QColor &color)
+X11Background *X11Background::attachTo(QWidget *window, const QColor &color)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return nullptr;
-    return new ServerBackground(window, x11->connection(), color);
+    return new X11Background(window, x11->connection(), color);
 }
 
-ServerBackground::ServerBackground(QWidget *window, xcb_connection_t *connection, const QColor &color)
-    : QObject(window)
+X11Background::X11Background(QWidget *window, xcb_connection_t *connection, const QColor &color)
+    : ScreenBackground(window)
     , m_window(window)
     , m_connection(connection)
     , m_color(color)
@@ -53,7 +51,7 @@ ServerBackground::ServerBackground(QWidget *window, xcb_connection_t *connection
         createUnder(std::uint32_t(window->internalWinId()));
 }
 
-void ServerBackground::setColor(const QColor &color)
+void X11Background::setColor(const QColor &color)
 {
     m_color = color;
     if (!m_background || !m_shown)
@@ -65,20 +63,20 @@ void ServerBackground::setColor(const QColor &color)
     xcb_flush(m_connection);
 }
 
-void ServerBackground::showThrough(QWidget *widget)
+void X11Background::showThrough(QWidget *widget)
 {
     m_opening = widget;
     widget->installEventFilter(this);
     updateShape();
 }
 
-void ServerBackground::showFirstFrame()
+void X11Background::showFirstFrame()
 {
     m_shown = true;
     setColor(m_color);
 }
 
-bool ServerBackground::eventFilter(QObject *watched, QEvent *event)
+bool X11Background::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_opening) {
@@ -91,7 +89,7 @@ bool ServerBackground::eventFilter(QObject *watched, QEvent *event)
         // The first expose paints the panel. The colour follows once that is
         // done, so the first frame with it is the finished picture and the
         // program has nothing left to do from then on.
-        QMetaObject::invokeMethod(this, &ServerBackground::showFirstFrame, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &X11Background::showFirstFrame, Qt::QueuedConnection);
     } else if (watched == m_window && type == QEvent::WinIdChange) {
         // A new native window: the old background went with the old one.
         const auto parent = std::uint32_t(m_window->internalWinId());
@@ -106,7 +104,7 @@ bool ServerBackground::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void ServerBackground::createUnder(std::uint32_t parent)
+void X11Background::createUnder(std::uint32_t parent)
 {
     m_parent = parent;
     m_window->windowHandle()->installEventFilter(this);
@@ -138,7 +136,7 @@ void ServerBackground::createUnder(std::uint32_t parent)
     xcb_flush(m_connection);
 }
 
-void ServerBackground::updateShape()
+void X11Background::updateShape()
 {
     if (!m_background)
         return;
@@ -157,7 +155,7 @@ void ServerBackground::updateShape()
     xcb_flush(m_connection);
 }
 
-QSize ServerBackground::nativeSize() const
+QSize X11Background::nativeSize() const
 {
     // X11 counts device pixels; the widget counts scaled ones. Rounding up
     // costs nothing: the server clips a child to its parent.
@@ -165,7 +163,7 @@ QSize ServerBackground::nativeSize() const
     return {qMax(1, qCeil(m_window->width() * ratio)), qMax(1, qCeil(m_window->height() * ratio))};
 }
 
-QRect ServerBackground::nativeOpening() const
+QRect X11Background::nativeOpening() const
 {
     const QRect area(m_opening->mapTo(m_window, QPoint(0, 0)), m_opening->size());
     const qreal ratio = m_window->devicePixelRatioF();
@@ -177,7 +175,7 @@ QRect ServerBackground::nativeOpening() const
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
-std::uint32_t ServerBackground::pixelFor(const QColor &color) const
+std::uint32_t X11Background::pixelFor(const QColor &color) const
 {
     return visualPixel(color.red(), color.green(), color.blue(), m_masks);
 }

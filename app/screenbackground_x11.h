@@ -1,9 +1,8 @@
 #pragma once
 
+#include "screenbackground.h"
 #include "visualpixel.h"
 
-#include <QColor>
-#include <QObject>
 #include <QPointer>
 
 #include <cstdint>
@@ -21,24 +20,24 @@ struct xcb_connection_t;
 // has an opening where the panel is, through which the window's own pixels
 // show, and takes no input and selects no events, so the pointer and the
 // keyboard meet the screen window as if the child were not there.
-class ServerBackground : public QObject
+class X11Background : public ScreenBackground
 {
     Q_OBJECT
 
 public:
-    // Null unless the application runs on X11; the caller then paints.
-    static ServerBackground *attachTo(QWidget *window, const QColor &color);
+    // Null without the toolkit's X connection; the caller then paints.
+    static X11Background *attachTo(QWidget *window, const QColor &color);
 
-    void setColor(const QColor &color);
-    // While `widget` (a child of the window) is shown, the background leaves
-    // its area open.
-    void showThrough(QWidget *widget);
+    void setColor(const QColor &color) override;
+    // While `widget` is shown, the background leaves its area open.
+    void showThrough(QWidget *widget) override;
+    QWindow *surfaceWindow() const override { return nullptr; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ServerBackground(QWidget *window, xcb_connection_t *connection, const QColor &color);
+    X11Background(QWidget *window, xcb_connection_t *connection, const QColor &color);
 
     void showFirstFrame();
     void createUnder(std::uint32_t parent);

@@ -1,0 +1,407 @@
+#include "screenbackground_wayland.h"
+
+#include "viewporter-client-protocol.h"
+#include "waylandregistry.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <wayland-client.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The colour buffer is uniform and only its middle is shown (the viewport's
+// source), so a compositor's linear filter at any scale samples the colour
+// alone and never what lies past the buffer's edge.
+constexpr int BufferSide = 8;
+constexpr int SourceInset = 2;
+// A custom colour per choice: enough for a session, then the unused go.
+constexpr int KeptBuffers = 16;
+
+wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel)
+{
+    constexpr int stride = BufferSide * 4;
+    constexpr int size = stride * BufferSide;
+    const int fd = memfd_create("brivanto-background", MFD_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    wl_buffer *buffer = nullptr;
+    if (ftruncate(fd, size) == 0) {
+        void *data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (data != MAP_FAILED) {
+            std::fill_n(static_cast<std::uint32_t *>(data), BufferSide * BufferSide, pixel);
+            munmap(data, size);
+            wl_shm_pool *pool = wl_shm_create_pool(shm, fd, size);
+            buffer = wl_shm_pool_create_buffer(pool, 0, BufferSide, BufferSide, stride, format);
+            wl_shm_pool_destroy(pool);
+        }
+    }
+    close(fd);
+    return buffer;
+}
+
+void pointerEnter(void *data, wl_pointer *, std::uint32_t, wl_surface *surface, wl_fixed_t x, wl_fixed_t y)
+{
+    static_cast<WaylandBackground *>(data)->pointerEntered(surface, QPointF(wl_fixed_to_double(x), wl_fixed_to_double(y)));
+}
+
+const wl_pointer_listener pointerListener = {
+    pointerEnter,
+    [](void *, wl_pointer *, std::uint32_t, wl_surface *) {},
+    [](void *, wl_pointer *, std::uint32_t, wl_fixed_t, wl_fixed_t) {},
+    [](void *, wl_pointer *, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {},
+    [](void *, wl_pointer *, std::uint32_t, std::uint32_t, wl_fixed_t) {},
+};
+
+// A pointer exists only while the seat has one: asking for it before is a
+// protocol error (wlroots 0.18).
+void seatCapabilities(void *data, wl_seat *seat, std::uint32_t capabilities)
+{
+    static_cast<WaylandBackground *>(data)->seatHasPointer(seat, capabilities & WL_SEAT_CAPABILITY_POINTER);
+}
+
+const wl_seat_listener seatListener = {seatCapabilities, nullptr};
+
+// Qt makes a wp_viewport of its own for every window from 6.5 where the
+// viewporter is offered, and from 6.8 only where fractional scaling is too;
+// a second one on the same surface is a protocol error.
+bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
+{
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt < QVersionNumber(6, 5))
+        return false;
+    return qt < QVersionNumber(6, 8) || WaylandRegistry::offers(display, queue, "wp_fractional_scale_manager_v1");
+}
+
+} // namespace
+
+WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
+{
+    // Seen whole only with Qt 6.4. With 6.8 on sway 1.10 the background was
+    // exact at every scale, but a panel in a surface of its own is not sharp
+    // at a fractional scale (its size and place are not whole device pixels)
+    // and its tooltips did not show; the window paints there as before.
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+        return nullptr;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    if (!display)
+        return nullptr;
+    wl_event_queue *queue = wl_display_create_queue(display);
+    // Seen exact only on the wlroots compositors (sway), which offer their
+    // screencopy. GNOME Shell 48 blended the colour's edges with what lies
+    // below, a band of hundreds of pixels, source rectangle or not; KWin
+    // could not be looked at.
+    if (!WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1")) {
+        wl_event_queue_destroy(queue);
+        return nullptr;
+    }
+    auto *background = new WaylandBackground(window, display, queue, color);
+    if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
+        || !background->m_viewporter) {
+        delete background;
+        return nullptr;
+    }
+    return background;
+}
+
+WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color)
+    : ScreenBackground(window)
+    , m_window(window)
+    , m_display(display)
+    , m_queue(queue)
+    , m_color(color)
+{
+    m_compositor = static_cast<wl_compositor *>(WaylandRegistry::bind(display, queue, &wl_compositor_interface, 1));
+    m_subcompositor =
+        static_cast<wl_subcompositor *>(WaylandRegistry::bind(display, queue, &wl_subcompositor_interface, 1));
+    m_shm = static_cast<wl_shm *>(WaylandRegistry::bind(display, queue, &wl_shm_interface, 1));
+    m_viewporter = static_cast<wp_viewporter *>(WaylandRegistry::bind(display, queue, &wp_viewporter_interface, 1));
+    m_toolkitViewport = toolkitMakesViewports(display, queue);
+    m_seat = static_cast<wl_seat *>(
+        WaylandRegistry::bind(display, queue, &wl_seat_interface, 1, &seatListener, this));
+    if (!m_compositor || !m_subcompositor || !m_shm || !m_viewporter)
+        return;
+    // The toolkit never paints the window: nothing of it is drawn there, and
+    // without alpha it would call the whole surface opaque, which lets a
+    // compositor skip the colour below it.
+    window->setAttribute(Qt::WA_PaintOnScreen);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->installEventFilter(this);
+    // Taken off while the window is still up: sway 1.7 otherwise at times
+    // left the colour on screen for seconds after the program had gone.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_colorSurface)
+            return;
+        wl_surface_attach(m_colorSurface, nullptr, 0, 0);
+        wl_surface_commit(m_colorSurface);
+        wl_display_roundtrip_queue(m_display, m_queue);
+    });
+}
+
+WaylandBackground::~WaylandBackground()
+{
+    destroyColorSurface();
+    for (wl_buffer *buffer : std::as_const(m_buffers))
+        wl_buffer_destroy(buffer);
+    if (m_transparent)
+        wl_buffer_destroy(m_transparent);
+    if (m_pointer)
+        wl_pointer_destroy(m_pointer);
+    if (m_seat)
+        wl_seat_destroy(m_seat);
+    if (m_viewporter)
+        wp_viewporter_destroy(m_viewporter);
+    if (m_shm)
+        wl_shm_destroy(m_shm);
+    if (m_subcompositor)
+        wl_subcompositor_destroy(m_subcompositor);
+    if (m_compositor)
+        wl_compositor_destroy(m_compositor);
+    wl_event_queue_destroy(m_queue);
+}
+
+QWindow *WaylandBackground::surfaceWindow() const
+{
+    // The colour's surface is a subsurface of this window's.
+    return m_window->windowHandle();
+}
+
+void WaylandBackground::setColor(const QColor &color)
+{
+    m_color = color;
+    if (!m_colorSurface)
+        return;
+    // Releases and surface events, read by the toolkit's thread, wait here.
+    wl_display_dispatch_queue_pending(m_display, m_queue);
+    wl_surface_attach(m_colorSurface, bufferFor(color.rgb()), 0, 0);
+    wl_surface_damage(m_colorSurface, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_commit(m_colorSurface);
+    wl_display_flush(m_display);
+}
+
+void WaylandBackground::showThrough(QWidget *widget)
+{
+    m_above.append(widget);
+    widget->installEventFilter(this);
+    const bool hidden = widget->isHidden();
+    widget->setAttribute(Qt::WA_WindowPropagation);
+    // The program ends with the screen window, whatever is shown above it.
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
+    const QPoint at = widget->pos();
+    widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_window->winId();
+    widget->winId();
+    // A child window of the screen window: Qt makes it a subsurface.
+    widget->windowHandle()->setParent(m_window->windowHandle());
+    widget->windowHandle()->installEventFilter(this);
+    widget->move(at);
+    if (!hidden)
+        widget->show();
+}
+
+bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && watched->isWindowType())
+        followPointer();
+    if (watched == m_window) {
+        if (type == QEvent::WinIdChange || type == QEvent::Show) {
+            if (QWindow *handle = m_window->windowHandle())
+                handle->installEventFilter(this);
+        } else if (type == QEvent::Resize) {
+            updateSize();
+        }
+    } else if (watched == m_window->windowHandle() && type == QEvent::Expose) {
+        if (!m_shown && m_window->windowHandle()->isExposed()) {
+            // The widgets above first, so the first frame shown is the
+            // finished picture; at once, as whatever waits for the first
+            // frame looks for it after this expose.
+            for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+                if (widget && widget->isVisible())
+                    widget->repaint();
+            }
+            showFirstFrame();
+        } else if (m_window->windowHandle()->isExposed()) {
+            // The toolkit asks the window to repaint when a subsurface moved:
+            // the move takes effect with the window's next commit.
+            if (windowSurface() != m_parent)
+                createColorSurface();
+            commitWindow();
+        }
+    } else if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move) {
+        // A window above that is shown, hidden or moved changes the window's
+        // own state, which only its commit applies.
+        QMetaObject::invokeMethod(this, &WaylandBackground::commitWindow, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WaylandBackground::followPointer()
+{
+    // Between the window and one above it the pointer only leaves one
+    // surface and enters the other: no move over the second, where one
+    // surface would have had one, and the hover frames follow moves. Qt 6.4
+    // does not even report that enter, so where the pointer went is read
+    // from a pointer of this program's own. Coming onto a window from
+    // elsewhere, or a window appearing under it, stays without a move, as
+    // everywhere. Queued: the enter that follows the leave is read by then.
+    if (!m_pointer)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_entered = nullptr;
+            wl_display_dispatch_queue_pending(m_display, m_queue);
+            QList<QWindow *> windows{m_window->windowHandle()};
+            for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+                if (widget && widget->isVisible())
+                    windows.append(widget->windowHandle());
+            }
+            for (QWindow *window : std::as_const(windows)) {
+                if (m_entered && surfaceOf(window) == m_entered) {
+                    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                        window, m_enteredAt, window->mapToGlobal(m_enteredAt), Qt::NoButton, Qt::NoButton,
+                        QEvent::MouseMove, QGuiApplication::keyboardModifiers());
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void WaylandBackground::seatHasPointer(wl_seat *seat, bool has)
+{
+    if (has && !m_pointer) {
+        m_pointer = wl_seat_get_pointer(seat);
+        wl_pointer_add_listener(m_pointer, &pointerListener, this);
+    } else if (!has && m_pointer) {
+        wl_pointer_destroy(m_pointer);
+        m_pointer = nullptr;
+    }
+}
+
+void WaylandBackground::pointerEntered(wl_surface *surface, const QPointF &at)
+{
+    m_entered = surface;
+    m_enteredAt = at;
+}
+
+void WaylandBackground::showFirstFrame()
+{
+    if (m_shown || !windowSurface())
+        return;
+    m_shown = true;
+    createColorSurface();
+    commitWindow();
+}
+
+void WaylandBackground::createColorSurface()
+{
+    destroyColorSurface();
+    m_parent = windowSurface();
+    if (!m_parent)
+        return;
+    m_colorSurface = wl_compositor_create_surface(m_compositor);
+    m_colorSubsurface = wl_subcompositor_get_subsurface(m_subcompositor, m_colorSurface, m_parent);
+    wl_subsurface_place_below(m_colorSubsurface, m_parent);
+    wl_subsurface_set_position(m_colorSubsurface, 0, 0);
+    wl_subsurface_set_desync(m_colorSubsurface);
+    // Input goes to the window above it, whose surface covers the same area.
+    wl_region *none = wl_compositor_create_region(m_compositor);
+    wl_surface_set_input_region(m_colorSurface, none);
+    wl_region_destroy(none);
+    m_colorViewport = wp_viewporter_get_viewport(m_viewporter, m_colorSurface);
+    wp_viewport_set_source(m_colorViewport, wl_fixed_from_int(SourceInset), wl_fixed_from_int(SourceInset),
+                           wl_fixed_from_int(BufferSide - 2 * SourceInset),
+                           wl_fixed_from_int(BufferSide - 2 * SourceInset));
+    if (!m_toolkitViewport && !m_windowViewport)
+        m_windowViewport = wp_viewporter_get_viewport(m_viewporter, m_parent);
+    emit colorSurfaceCreated(m_colorSurface);
+    updateSize();
+    setColor(m_color);
+}
+
+void WaylandBackground::destroyColorSurface()
+{
+    if (m_colorViewport)
+        wp_viewport_destroy(m_colorViewport);
+    if (m_colorSubsurface)
+        wl_subsurface_destroy(m_colorSubsurface);
+    if (m_colorSurface)
+        wl_surface_destroy(m_colorSurface);
+    // The old window surface took its viewport with it.
+    if (m_windowViewport && windowSurface() != m_parent) {
+        wp_viewport_destroy(m_windowViewport);
+        m_windowViewport = nullptr;
+    }
+    m_colorViewport = nullptr;
+    m_colorSubsurface = nullptr;
+    m_colorSurface = nullptr;
+}
+
+void WaylandBackground::updateSize()
+{
+    if (!m_colorSurface || m_window->width() <= 0 || m_window->height() <= 0)
+        return;
+    wp_viewport_set_destination(m_colorViewport, m_window->width(), m_window->height());
+    wl_surface_commit(m_colorSurface);
+    commitWindow();
+}
+
+void WaylandBackground::commitWindow()
+{
+    wl_surface *surface = windowSurface();
+    if (!m_shown || !surface || surface != m_parent)
+        return;
+    // Set right before the commit: the toolkit commits this surface too.
+    if (m_windowViewport && m_window->width() > 0 && m_window->height() > 0)
+        wp_viewport_set_destination(m_windowViewport, m_window->width(), m_window->height());
+    if (!m_transparent)
+        m_transparent = uniformBuffer(m_shm, WL_SHM_FORMAT_ARGB8888, 0);
+    wl_surface_attach(surface, m_transparent, 0, 0);
+    wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_commit(surface);
+    wl_display_flush(m_display);
+}
+
+wl_surface *WaylandBackground::windowSurface() const
+{
+    return surfaceOf(m_window->windowHandle());
+}
+
+wl_surface *WaylandBackground::surfaceOf(QWindow *window)
+{
+    if (!window || !window->handle())
+        return nullptr;
+    return static_cast<wl_surface *>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", window));
+}
+
+wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
+{
+    pixel |= 0xff000000;
+    if (wl_buffer *buffer = m_buffers.value(pixel))
+        return buffer;
+    if (m_buffers.size() >= KeptBuffers) {
+        for (wl_buffer *buffer : std::as_const(m_buffers))
+            wl_buffer_destroy(buffer);
+        m_buffers.clear();
+    }
+    wl_buffer *buffer = uniformBuffer(m_shm, WL_SHM_FORMAT_XRGB8888, pixel);
+    if (buffer)
+        m_buffers.insert(pixel, buffer);
+    return buffer;
+}

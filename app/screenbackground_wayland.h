@@ -1,0 +1,105 @@
+#pragma once
+
+#include "screenbackground.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QList>
+#include <QPointer>
+#include <QRgb>
+
+struct wl_buffer;
+struct wl_compositor;
+struct wl_display;
+struct wl_event_queue;
+struct wl_pointer;
+struct wl_seat;
+struct wl_shm;
+struct wl_subcompositor;
+struct wl_subsurface;
+struct wl_surface;
+struct wp_viewport;
+struct wp_viewporter;
+
+// On Wayland the compositor fills the background: a surface of its own below
+// the window's shows a tiny buffer of the colour, scaled to the whole window
+// with wp_viewporter, and the window's own surface holds a tiny transparent
+// buffer, so the toolkit never paints the window and keeps no full-screen
+// buffer. Widgets shown through it become windows of their own above it
+// (subsurfaces of the window), and a colour change is one tiny buffer.
+class WaylandBackground : public ScreenBackground
+{
+    Q_OBJECT
+
+public:
+    // Null where this was not seen whole and exact (Qt 6.5 and later, other
+    // compositors than wlroots') or the compositor cannot scale a buffer; the
+    // caller then paints. Must run before the window has its native window.
+    static WaylandBackground *attachTo(QWidget *window, const QColor &color);
+    ~WaylandBackground() override;
+
+    void setColor(const QColor &color) override;
+    // Makes `widget` a window of its own above the background, kept in the
+    // window's font and palette.
+    void showThrough(QWidget *widget) override;
+    QWindow *surfaceWindow() const override;
+
+    // The surface that shows the colour (a subsurface of surfaceWindow()'s),
+    // once it exists; it gets its first buffer right after
+    // colorSurfaceCreated(), so a description of its colours can be set
+    // from a slot connected directly.
+    wl_surface *colorSurface() const { return m_colorSurface; }
+    // From the program's own seat and pointer.
+    void seatHasPointer(wl_seat *seat, bool has);
+    void pointerEntered(wl_surface *surface, const QPointF &at);
+
+signals:
+    void colorSurfaceCreated(wl_surface *surface);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color);
+
+    void showFirstFrame();
+    void createColorSurface();
+    void destroyColorSurface();
+    void updateSize();
+    void commitWindow();
+    wl_surface *windowSurface() const;
+    static wl_surface *surfaceOf(QWindow *window);
+    wl_buffer *bufferFor(QRgb pixel);
+    void followPointer();
+
+    QWidget *m_window = nullptr;
+    QList<QPointer<QWidget>> m_above;
+    wl_display *m_display = nullptr;
+    // Every object here lives on this queue, so none of the toolkit's
+    // dispatching touches them.
+    wl_event_queue *m_queue = nullptr;
+    wl_compositor *m_compositor = nullptr;
+    wl_subcompositor *m_subcompositor = nullptr;
+    wl_shm *m_shm = nullptr;
+    wp_viewporter *m_viewporter = nullptr;
+    QColor m_color;
+    bool m_shown = false;
+    wl_seat *m_seat = nullptr;
+    wl_pointer *m_pointer = nullptr;
+    // The surface the pointer last entered, and where.
+    wl_surface *m_entered = nullptr;
+    QPointF m_enteredAt;
+    // The window's surface as last seen: the toolkit makes a new one when the
+    // window is shown again.
+    wl_surface *m_parent = nullptr;
+    // Made here only where the toolkit gives the window none of its own.
+    wp_viewport *m_windowViewport = nullptr;
+    bool m_toolkitViewport = false;
+    wl_surface *m_colorSurface = nullptr;
+    wl_subsurface *m_colorSubsurface = nullptr;
+    wp_viewport *m_colorViewport = nullptr;
+    wl_buffer *m_transparent = nullptr;
+    // One buffer a colour, never written again once made, so one still in
+    // the compositor's hands can be shown again at once.
+    QHash<QRgb, wl_buffer *> m_buffers;
+};
