@@ -3,10 +3,8 @@
 #include "idle-inhibit-unstable-v1-client-protocol.h"
 #include "waylandregistry.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
 
@@ -36,8 +34,7 @@ public:
     {
         // The surface of the moment: the toolkit makes a new one when a
         // window is shown again.
-        auto *surface = static_cast<wl_surface *>(QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
-            "surface", m_window->windowHandle()));
+        wl_surface *surface = WaylandRegistry::surface(m_window->windowHandle());
         if (m_inhibitor || !surface)
             return;
         m_inhibitor = zwp_idle_inhibit_manager_v1_create_inhibitor(m_manager, surface);
@@ -67,8 +64,7 @@ private:
 
 std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::waylandSurface(QWidget *window)
 {
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    wl_display *display = WaylandRegistry::display();
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);

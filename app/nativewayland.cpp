@@ -143,10 +143,10 @@ QByteArray activationToken(QWindow *window)
     QPlatformNativeInterface *interface = native();
     if (!interface || !window)
         return {};
-    auto *display = static_cast<wl_display *>(interface->nativeResourceForIntegration("wl_display"));
+    wl_display *display = WaylandRegistry::display();
     if (!display)
         return {};
-    auto *surface = static_cast<wl_surface *>(interface->nativeResourceForWindow("surface", window));
+    wl_surface *surface = WaylandRegistry::surface(window);
     auto *seat = static_cast<wl_seat *>(interface->nativeResourceForIntegration("wl_seat"));
     const auto serial = uint32_t(reinterpret_cast<quintptr>(interface->nativeResourceForIntegration("serial")));
 
@@ -200,7 +200,7 @@ void exitWithoutTeardown(QWidget *window, int status)
     QPlatformNativeInterface *interface = native();
     if (!interface)
         return;
-    auto *display = static_cast<wl_display *>(interface->nativeResourceForIntegration("wl_display"));
+    wl_display *display = WaylandRegistry::display();
     window->hide();
     if (display)
         wl_display_flush(display);

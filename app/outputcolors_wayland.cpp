@@ -110,10 +110,11 @@ public:
     // change from its next commit, which is made here.
     void tag()
     {
-        QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-        auto *surface = static_cast<wl_surface *>(native->nativeResourceForWindow("surface", m_window));
+        auto *surface = WaylandRegistry::surface(m_window);
         QScreen *screen = m_window->screen();
-        auto *output = screen ? static_cast<wl_output *>(native->nativeResourceForScreen("output", screen)) : nullptr;
+        auto *output = screen ? static_cast<wl_output *>(QGuiApplication::platformNativeInterface()->nativeResourceForScreen(
+                                    "output", screen))
+                              : nullptr;
         if (!surface || !output)
             return;
 
@@ -189,8 +190,7 @@ OutputColors *OutputColors::attachTo(QWindow *window)
 {
     if (!window || !NativeWayland::isActive())
         return nullptr;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    wl_display *display = WaylandRegistry::display();
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);

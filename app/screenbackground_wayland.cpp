@@ -9,7 +9,6 @@
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
@@ -95,8 +94,7 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     // and its tooltips did not show; the window paints there as before.
     if (QLibraryInfo::version() >= QVersionNumber(6, 5))
         return nullptr;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *display = native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    wl_display *display = WaylandRegistry::display();
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);
@@ -271,7 +269,7 @@ void WaylandBackground::followPointer()
                     windows.append(widget->windowHandle());
             }
             for (QWindow *window : std::as_const(windows)) {
-                if (m_entered && surfaceOf(window) == m_entered) {
+                if (m_entered && WaylandRegistry::surface(window) == m_entered) {
                     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
                         window, m_enteredAt, window->mapToGlobal(m_enteredAt), Qt::NoButton, Qt::NoButton,
                         QEvent::MouseMove, QGuiApplication::keyboardModifiers());
@@ -379,16 +377,9 @@ void WaylandBackground::commitWindow()
 
 wl_surface *WaylandBackground::windowSurface() const
 {
-    return surfaceOf(m_window->windowHandle());
+    return WaylandRegistry::surface(m_window->windowHandle());
 }
 
-wl_surface *WaylandBackground::surfaceOf(QWindow *window)
-{
-    if (!window || !window->handle())
-        return nullptr;
-    return static_cast<wl_surface *>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", window));
-}
 
 wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
 {

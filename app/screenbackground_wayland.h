@@ -68,7 +68,6 @@ private:
     void updateSize();
     void commitWindow();
     wl_surface *windowSurface() const;
-    static wl_surface *surfaceOf(QWindow *window);
     wl_buffer *bufferFor(QRgb pixel);
     void followPointer();
 

@@ -1,5 +1,9 @@
 #include "waylandregistry.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
 #include <wayland-client.h>
 
 #include <cstring>
@@ -65,4 +69,18 @@ void *WaylandRegistry::bind(wl_display *display, wl_event_queue *queue, const wl
 bool WaylandRegistry::offers(wl_display *display, wl_event_queue *queue, const char *interfaceName)
 {
     return look(display, queue, {interfaceName}).offered;
+}
+
+wl_display *WaylandRegistry::display()
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+}
+
+wl_surface *WaylandRegistry::surface(QWindow *window)
+{
+    if (!window || !window->handle())
+        return nullptr;
+    return static_cast<wl_surface *>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", window));
 }

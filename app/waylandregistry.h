@@ -2,12 +2,21 @@
 
 #include <cstdint>
 
+class QWindow;
 struct wl_display;
 struct wl_event_queue;
 struct wl_interface;
+struct wl_surface;
 
-// The compositor's globals, as the program binds them beside the toolkit.
+// The compositor's globals, as the program binds them beside the toolkit,
+// and the toolkit's own objects they are used with.
 namespace WaylandRegistry {
+
+// The toolkit's connection; null where the program is no Wayland client.
+wl_display *display();
+// The surface the toolkit shows `window` in now, which it makes anew when
+// the window is made again; null while there is none.
+wl_surface *surface(QWindow *window);
 
 // Binds the compositor's global of `interface` at `version`, its proxy on
 // `queue`: a queue of the caller's own, so the round trip this takes

@@ -495,7 +495,7 @@ QList<int> E2eSession::hoveredFrames(const Screenshot &shot) const
     return hovered;
 }
 
-QString E2eSession::save(const Screenshot &shot, const QString &what) const
+QString E2eSession::save(const Screenshot &shot, const QString &what)
 {
     QDir folder(QDir::current().filePath(QStringLiteral("e2e-shots")));
     folder.mkpath(QStringLiteral("."));

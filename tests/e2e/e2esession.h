@@ -131,7 +131,7 @@ public:
     QList<int> hoveredFrames(const Screenshot &shot) const;
 
     // Saves a screenshot next to the test for a human to look at.
-    QString save(const Screenshot &shot, const QString &what) const;
+    static QString save(const Screenshot &shot, const QString &what);
     // The pages brivanto asked the browser to open, in order.
     QStringList openedPages() const;
     // The XDG_ACTIVATION_TOKEN each of those programs was started with,

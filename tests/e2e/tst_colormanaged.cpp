@@ -11,7 +11,6 @@
 #include "westondesktop.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QTest>
 #include <QThread>
 
@@ -42,17 +41,6 @@ QString mismatch(const Screenshot &shot, const PanelLayout &layout, int position
         return QStringLiteral("its swatch is %1, want %2")
             .arg(Screenshot::describe(shot.colorAt(swatch)), Screenshot::describe(want));
     return {};
-}
-
-// Next to the test, for a human to look at.
-QString save(const Screenshot &shot, int position)
-{
-    QDir folder(QDir::current().filePath(QStringLiteral("e2e-shots")));
-    folder.mkpath(QStringLiteral("."));
-    QString name = QStringLiteral("tst_colormanaged-%1-%2").arg(QLatin1String(QTest::currentDataTag())).arg(position);
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
-    return !shot.isNull() && shot.image().save(path) ? path : QStringLiteral("not saved");
 }
 
 } // namespace
@@ -122,7 +110,7 @@ void TestColorManaged::exactOnEveryProfile()
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("position %1: %2 (screenshot %3)\nbrivanto: %4\n%5\n%6")
                                                  .arg(position)
-                                                 .arg(wrong, save(shot, position), app.exitDescription(),
+                                                 .arg(wrong, E2eSession::save(shot, QString::number(position)), app.exitDescription(),
                                                       app.errorOutput(), weston.log())));
     }
 
