@@ -123,7 +123,12 @@ void ProgramBench::waitFor(Rgb color, double timeout, ChildProcess *child, const
     while (!m_desktop.showsEverywhere(color)) {
         if (child && !child->running())
             throw std::runtime_error("the program exited while waiting for " + what);
-        if (monotonicSeconds() > deadline)
-            throw std::runtime_error("timed out waiting for " + what);
+        if (monotonicSeconds() > deadline) {
+            std::string seen;
+            for (Rgb sample : m_desktop.colors())
+                seen += ' ' + hex(sample);
+            throw std::runtime_error("timed out waiting for " + what + " (" + hex(color) + "); the screen shows"
+                                     + seen);
+        }
     }
 }

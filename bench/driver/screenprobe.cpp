@@ -86,6 +86,14 @@ bool ScreenProbe::showsEverywhere(Rgb color)
     return true;
 }
 
+std::vector<ScreenProbe::Rgb> ScreenProbe::colors()
+{
+    std::vector<Rgb> colors;
+    for (const Point &point : m_points)
+        colors.push_back(colorAt(point.x, point.y));
+    return colors;
+}
+
 ScreenProbe::Rgb ScreenProbe::colorAt(int x, int y)
 {
     XImage *image = XGetImage(m_display, m_root, x, y, 1, 1, AllPlanes, ZPixmap);

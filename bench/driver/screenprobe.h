@@ -32,6 +32,7 @@ public:
 
     // True when every sample point shows the colour right now.
     bool showsEverywhere(Rgb color);
+    std::vector<Rgb> colors();
     Rgb colorAt(int x, int y);
 
 private:

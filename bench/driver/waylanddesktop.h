@@ -25,6 +25,7 @@ public:
     int height() const override { return m_height; }
     Rgb emptyColor() const override { return m_empty; }
     bool showsEverywhere(Rgb color) override;
+    std::vector<Rgb> colors() override { return samples(); }
     void tap(Key key) override;
 
 private:

@@ -19,6 +19,7 @@ public:
     int height() const override { return m_probe.height(); }
     Rgb emptyColor() const override { return rootGrey; }
     bool showsEverywhere(Rgb color) override { return m_probe.showsEverywhere(color); }
+    std::vector<Rgb> colors() override { return m_probe.colors(); }
     void tap(Key key) override;
 
 private:
