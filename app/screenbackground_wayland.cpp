@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <numeric>
 #include <cstring>
 
 namespace {
@@ -88,11 +89,10 @@ bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
 
 WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
 {
-    // Seen whole only with Qt 6.4. With 6.8 on sway 1.10 the background was
-    // exact at every scale, but a panel in a surface of its own is not sharp
-    // at a fractional scale (its size and place are not whole device pixels)
-    // and its tooltips did not show; the window paints there as before.
-    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+    // Seen whole with Qt 6.4, 6.8 and 6.11 (sway 1.7, 1.10, 1.12); 6.5 to
+    // 6.7 were not seen, and the window paints there as before.
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt >= QVersionNumber(6, 5) && qt < QVersionNumber(6, 8))
         return nullptr;
     wl_display *display = WaylandRegistry::display();
     if (!display)
@@ -175,6 +175,21 @@ QWindow *WaylandBackground::surfaceWindow() const
 {
     // The colour's surface is a subsurface of this window's.
     return m_window->windowHandle();
+}
+
+QMargins WaylandBackground::paddingToWholePixels(const QRect &area) const
+{
+    // A subsurface's place is whole logical pixels and the toolkit's buffer
+    // is its size times the scale, rounded: at 1.5 a 739 wide panel would be
+    // stretched by the compositor and blurred. The fractional scale comes in
+    // 120ths, so every `step` logical pixels is a whole number of device ones.
+    const int scale = qRound(m_window->devicePixelRatioF() * 120);
+    const int step = scale > 0 ? 120 / std::gcd(scale, 120) : 1;
+    const auto down = [step](int v) { return v - ((v % step) + step) % step; };
+    const auto up = [down, step](int v) { return down(v + step - 1); };
+    return QMargins(area.left() - down(area.left()), area.top() - down(area.top()),
+                    up(area.left() + area.width()) - (area.left() + area.width()),
+                    up(area.top() + area.height()) - (area.top() + area.height()));
 }
 
 void WaylandBackground::setColor(const QColor &color)

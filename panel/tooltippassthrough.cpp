@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 TooltipPassThrough::TooltipPassThrough(QObject *parent)
     : QObject(parent)
@@ -22,6 +23,12 @@ void TooltipPassThrough::install()
 
 bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->windowType() == Qt::ToolTip)
+            giveParent(widget);
+        return false;
+    }
     // The pointer can come onto a tooltip without a move of its own: on
     // Wayland only its arrival there is reported.
     if ((event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) || !watched->isWidgetType())
@@ -31,6 +38,27 @@ bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
         return false;
     passOn(*static_cast<QSinglePointEvent *>(event));
     return false;
+}
+
+void TooltipPassThrough::giveParent(QWidget *tooltip)
+{
+    // A Wayland tooltip is a popup of a top-level surface. Qt 6.8 guesses its
+    // parent from the window that last had input, and over a panel in a
+    // surface of its own (a subsurface) found none: the tooltip became a
+    // top-level of its own, behind the full-screen window. Its own top-level
+    // is the one under it. Set before the toolkit shows it, which is after
+    // this event.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !tooltip->windowHandle())
+        return;
+    QWidget *under = widgetUnderTooltip(tooltip->geometry().topLeft() - QPoint(0, 1));
+    if (!under)
+        under = QApplication::activeWindow();
+    if (!under || !under->window()->windowHandle())
+        return;
+    QWindow *top = under->window()->windowHandle();
+    while (top->parent())
+        top = top->parent();
+    tooltip->windowHandle()->setTransientParent(top);
 }
 
 QWidget *TooltipPassThrough::widgetUnderTooltip(const QPoint &globalPosition)
