@@ -211,6 +211,9 @@ void WaylandBackground::showThrough(QWidget *widget)
     widget->installEventFilter(this);
     const bool hidden = widget->isHidden();
     widget->setAttribute(Qt::WA_WindowPropagation);
+    // Clear where it paints nothing, such as the panel's padding to whole
+    // device pixels: Qt 6.11 leaves black there otherwise.
+    widget->setAttribute(Qt::WA_TranslucentBackground);
     // The program ends with the screen window, whatever is shown above it.
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     const QPoint at = widget->pos();

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QRect>
+#include <QVariant>
 #include <QWindow>
 
 TooltipPassThrough::TooltipPassThrough(QObject *parent)
@@ -42,23 +44,26 @@ bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
 
 void TooltipPassThrough::giveParent(QWidget *tooltip)
 {
-    // A Wayland tooltip is a popup of a top-level surface. Qt 6.8 guesses its
-    // parent from the window that last had input, and over a panel in a
-    // surface of its own (a subsurface) found none: the tooltip became a
-    // top-level of its own, behind the full-screen window. Its own top-level
-    // is the one under it. Set before the toolkit shows it, which is after
-    // this event.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !tooltip->windowHandle())
+    // A Wayland tooltip is a popup of a top-level surface, placed relative to
+    // it. Over a window of its own within a top-level (a subsurface, such as
+    // the panel above a compositor-filled background) Qt 6.8 found no parent
+    // and made the tooltip a top-level behind the full-screen window, and
+    // Qt 6.11 placed it relative to the inner window as if it were the
+    // top-level's. Set before the toolkit shows it, which is after this event.
+    QWindow *handle = tooltip->windowHandle();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle)
         return;
-    QWidget *under = widgetUnderTooltip(tooltip->geometry().topLeft() - QPoint(0, 1));
-    if (!under)
-        under = QApplication::activeWindow();
-    if (!under || !under->window()->windowHandle())
+    QWidget *active = QApplication::activeWindow();
+    QWindow *top = handle->transientParent() ? handle->transientParent() : active ? active->windowHandle() : nullptr;
+    if (!top)
         return;
-    QWindow *top = under->window()->windowHandle();
     while (top->parent())
         top = top->parent();
-    tooltip->windowHandle()->setTransientParent(top);
+    handle->setTransientParent(top);
+    handle->setProperty("_q_waylandPopupAnchorRect",
+                        QRect(tooltip->pos() - top->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
+    handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(Qt::TopEdge | Qt::LeftEdge)));
+    handle->setProperty("_q_waylandPopupGravity", QVariant::fromValue(Qt::Edges(Qt::BottomEdge | Qt::RightEdge)));
 }
 
 QWidget *TooltipPassThrough::widgetUnderTooltip(const QPoint &globalPosition)
