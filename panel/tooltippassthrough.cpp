@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QWidget>
 #include <QRect>
 #include <QVariant>
+#include <QWidget>
 #include <QWindow>
 
 TooltipPassThrough::TooltipPassThrough(QObject *parent)
