@@ -1,6 +1,7 @@
 #include "tooltippassthrough.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +26,10 @@ void TooltipPassThrough::install()
 
 bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+        dropOtherTooltip(static_cast<QWidget *>(watched));
+        return false;
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow() && widget->windowType() == Qt::ToolTip)
@@ -64,6 +69,22 @@ void TooltipPassThrough::giveParent(QWidget *tooltip)
                         QRect(tooltip->pos() - top->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
     handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(Qt::TopEdge | Qt::LeftEdge)));
     handle->setProperty("_q_waylandPopupGravity", QVariant::fromValue(Qt::Edges(Qt::BottomEdge | Qt::RightEdge)));
+}
+
+void TooltipPassThrough::dropOtherTooltip(QWidget *widget)
+{
+    // The toolkit moves a tooltip that shows to the next widget's place, and
+    // the place given at its show would hold it where it was: it goes, and
+    // the next one is shown anew.
+    if (widget->toolTip().isEmpty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *tooltip = qobject_cast<QLabel *>(window);
+        if (tooltip && tooltip->windowType() == Qt::ToolTip && tooltip->isVisible()
+            && tooltip->text() != widget->toolTip())
+            tooltip->hide();
+    }
 }
 
 QWidget *TooltipPassThrough::widgetUnderTooltip(const QPoint &globalPosition)

@@ -25,6 +25,7 @@ private:
     explicit TooltipPassThrough(QObject *parent);
 
     static void giveParent(QWidget *tooltip);
+    static void dropOtherTooltip(QWidget *widget);
     static QWidget *widgetUnderTooltip(const QPoint &globalPosition);
     static void passOn(const QSinglePointEvent &move);
 };
