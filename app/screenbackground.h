@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QMargins>
-#include <QRect>
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 class QWindow;

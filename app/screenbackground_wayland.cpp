@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <numeric>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
