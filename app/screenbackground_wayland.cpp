@@ -26,7 +26,8 @@ namespace {
 // source), so a compositor's linear filter at any scale samples the colour
 // alone and never what lies past the buffer's edge. A single-pixel buffer
 // (wp_single_pixel_buffer_manager_v1) has no middle: exact on sway 1.12, but
-// sway 1.10 blended its edges at 1.25 and 1.5 (white read 3f3f3f at a corner).
+// at 1.25 and 1.5 sway 1.10 showed what lies below at its edge (a white
+// screen's corner read the desktop's 3f3f3f).
 constexpr int BufferSide = 8;
 constexpr int SourceInset = 2;
 // A custom colour per choice: enough for a session, then the unused go.
