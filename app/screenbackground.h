@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 class QWindow;
@@ -27,6 +29,13 @@ public:
     // The window whose surface shows the colour; null where that is no
     // toolkit window (the X11 child window).
     virtual QWindow *surfaceWindow() const = 0;
+    // The padding around `area` (logical, in the window) that makes a window
+    // of its own there whole device pixels in size and place.
+    virtual QMargins paddingToWholePixels(const QRect &area) const
+    {
+        Q_UNUSED(area);
+        return {};
+    }
 
 protected:
     explicit ScreenBackground(QObject *parent)

@@ -18,12 +18,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
 // The colour buffer is uniform and only its middle is shown (the viewport's
 // source), so a compositor's linear filter at any scale samples the colour
-// alone and never what lies past the buffer's edge.
+// alone and never what lies past the buffer's edge. A single-pixel buffer
+// (wp_single_pixel_buffer_manager_v1) has no middle: exact on sway 1.12, but
+// at 1.25 and 1.5 sway 1.10 showed what lies below at its edge (a white
+// screen's corner read the desktop's 3f3f3f).
 constexpr int BufferSide = 8;
 constexpr int SourceInset = 2;
 // A custom colour per choice: enough for a session, then the unused go.
@@ -88,11 +92,10 @@ bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
 
 WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
 {
-    // Seen whole only with Qt 6.4. With 6.8 on sway 1.10 the background was
-    // exact at every scale, but a panel in a surface of its own is not sharp
-    // at a fractional scale (its size and place are not whole device pixels)
-    // and its tooltips did not show; the window paints there as before.
-    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+    // Seen whole with Qt 6.4, 6.8 and 6.11 (sway 1.7, 1.10, 1.12); 6.5 to
+    // 6.7 were not seen, and the window paints there as before.
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt >= QVersionNumber(6, 5) && qt < QVersionNumber(6, 8))
         return nullptr;
     wl_display *display = WaylandRegistry::display();
     if (!display)
@@ -177,6 +180,21 @@ QWindow *WaylandBackground::surfaceWindow() const
     return m_window->windowHandle();
 }
 
+QMargins WaylandBackground::paddingToWholePixels(const QRect &area) const
+{
+    // A subsurface's place is whole logical pixels and the toolkit's buffer
+    // is its size times the scale, rounded: at 1.5 a 739 wide panel would be
+    // stretched by the compositor and blurred. The fractional scale comes in
+    // 120ths, so every `step` logical pixels is a whole number of device ones.
+    const int scale = qRound(m_window->devicePixelRatioF() * 120);
+    const int step = scale > 0 ? 120 / std::gcd(scale, 120) : 1;
+    const auto down = [step](int v) { return v - ((v % step) + step) % step; };
+    const auto up = [down, step](int v) { return down(v + step - 1); };
+    return QMargins(area.left() - down(area.left()), area.top() - down(area.top()),
+                    up(area.left() + area.width()) - (area.left() + area.width()),
+                    up(area.top() + area.height()) - (area.top() + area.height()));
+}
+
 void WaylandBackground::setColor(const QColor &color)
 {
     m_color = color;
@@ -196,6 +214,9 @@ void WaylandBackground::showThrough(QWidget *widget)
     widget->installEventFilter(this);
     const bool hidden = widget->isHidden();
     widget->setAttribute(Qt::WA_WindowPropagation);
+    // Clear where it paints nothing, such as the panel's padding to whole
+    // device pixels: Qt 6.11 leaves black there otherwise.
+    widget->setAttribute(Qt::WA_TranslucentBackground);
     // The program ends with the screen window, whatever is shown above it.
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     const QPoint at = widget->pos();

@@ -32,7 +32,7 @@ class WaylandBackground : public ScreenBackground
     Q_OBJECT
 
 public:
-    // Null where this was not seen whole and exact (Qt 6.5 and later, other
+    // Null where this was not seen whole and exact (Qt 6.5 to 6.7, other
     // compositors than wlroots') or the compositor cannot scale a buffer; the
     // caller then paints. Must run before the window has its native window.
     static WaylandBackground *attachTo(QWidget *window, const QColor &color);
@@ -43,6 +43,7 @@ public:
     // window's font and palette.
     void showThrough(QWidget *widget) override;
     QWindow *surfaceWindow() const override;
+    QMargins paddingToWholePixels(const QRect &area) const override;
 
     // The surface that shows the colour (a subsurface of surfaceWindow()'s),
     // once it exists; it gets its first buffer right after

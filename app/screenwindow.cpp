@@ -256,6 +256,12 @@ bool ScreenWindow::event(QEvent *event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return touchEvent(static_cast<QTouchEvent *>(event));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+        // A fractional Wayland scale arrives after the window's size.
+        centrePanel();
+        break;
+#endif
     default:
         break;
     }
@@ -288,7 +294,11 @@ void ScreenWindow::resizeEvent(QResizeEvent *)
 
 void ScreenWindow::centrePanel()
 {
-    m_panel->move(width() / 2 - m_panel->width() / 2, height() / 2 - m_panel->height() / 2);
+    const QSize face = ControlPanel::FaceSize;
+    const QRect area(QPoint(width() / 2 - face.width() / 2, height() / 2 - face.height() / 2), face);
+    const QMargins padding = m_background ? m_background->paddingToWholePixels(area) : QMargins();
+    m_panel->setPadding(padding);
+    m_panel->move(area.topLeft() - QPoint(padding.left(), padding.top()));
 }
 
 void ScreenWindow::run(Command command)

@@ -37,11 +37,13 @@ void ColorPanel::setTracksPointer(bool on)
 
 void ColorPanel::paintEvent(QPaintEvent *event)
 {
+    // Contents margins, where set, stay clear: a window that must be whole
+    // device pixels is padded around its face.
+    const QRect r = contentsRect();
     QPainter painter(this);
-    painter.fillRect(event->rect(), m_color);
+    painter.fillRect(event->rect() & r, m_color);
     if (!m_raisedBevel)
         return;
-    const QRect r = rect();
     painter.setPen(BevelHighlight);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

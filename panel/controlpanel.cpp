@@ -91,7 +91,7 @@ ControlPanel::ControlPanel(QWidget *parent)
 {
     PanelAccessibility::install();
     setObjectName(QStringLiteral("pMain"));
-    setFixedSize(739, 239);
+    setFixedSize(FaceSize);
     setColor(PanelGrey);
     setRaisedBevel(true);
     setTracksPointer(true);
@@ -250,6 +250,26 @@ void ControlPanel::setCurrentSwatch(int position)
     }
     if (position >= 0 && position < SwatchCount)
         swatch(position)->setCurrent(true);
+}
+
+void ControlPanel::setPadding(const QMargins &padding)
+{
+    const QMargins old = contentsMargins();
+    if (padding == old)
+        return;
+    const QPoint shift(padding.left() - old.left(), padding.top() - old.top());
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow())
+            widget->move(widget->pos() + shift);
+    }
+    setContentsMargins(padding);
+    setFixedSize(FaceSize.grownBy(padding));
+    if (padding.isNull())
+        clearMask();
+    else
+        setMask(QRegion(contentsRect()));
+    update();
 }
 
 void ControlPanel::updatePictureScale()

@@ -3,6 +3,8 @@
 #include "colorpanel.h"
 
 #include <QColor>
+#include <QMargins>
+#include <QSize>
 #include <array>
 
 class CommandImage;
@@ -27,8 +29,14 @@ public:
     // these on every theme rather than turn light on light under a dark one.
     static const QColor WindowTextColor;
     static const QColor WindowColor;
+    static constexpr QSize FaceSize{739, 239};
 
     explicit ControlPanel(QWidget *parent = nullptr);
+
+    // Clear padding around the panel's face, none by default: where the panel
+    // is a window of its own, it lets the window's size and place be whole
+    // device pixels while the face keeps its own. Clicks there pass through.
+    void setPadding(const QMargins &padding);
 
     Swatch *swatch(int position) const { return m_swatches[std::size_t(position)]; }
     void setCustomSwatchColor(const QColor &color);

@@ -1,9 +1,13 @@
 #include "tooltippassthrough.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRect>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 TooltipPassThrough::TooltipPassThrough(QObject *parent)
     : QObject(parent)
@@ -22,6 +26,16 @@ void TooltipPassThrough::install()
 
 bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+        dropOtherTooltip(static_cast<QWidget *>(watched));
+        return false;
+    }
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->windowType() == Qt::ToolTip)
+            giveParent(widget);
+        return false;
+    }
     // The pointer can come onto a tooltip without a move of its own: on
     // Wayland only its arrival there is reported.
     if ((event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) || !watched->isWidgetType())
@@ -31,6 +45,46 @@ bool TooltipPassThrough::eventFilter(QObject *watched, QEvent *event)
         return false;
     passOn(*static_cast<QSinglePointEvent *>(event));
     return false;
+}
+
+void TooltipPassThrough::giveParent(QWidget *tooltip)
+{
+    // A Wayland tooltip is a popup of a top-level surface, placed relative to
+    // it. Over a window of its own within a top-level (a subsurface, such as
+    // the panel above a compositor-filled background) Qt 6.8 found no parent
+    // and made the tooltip a top-level behind the full-screen window, and
+    // Qt 6.11 placed it relative to the inner window as if it were the
+    // top-level's. Set before the toolkit shows it, which is after this event.
+    QWindow *handle = tooltip->windowHandle();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle)
+        return;
+    QWidget *active = QApplication::activeWindow();
+    QWindow *top = handle->transientParent() ? handle->transientParent() : active ? active->windowHandle() : nullptr;
+    if (!top)
+        return;
+    while (top->parent())
+        top = top->parent();
+    handle->setTransientParent(top);
+    handle->setProperty("_q_waylandPopupAnchorRect",
+                        QRect(tooltip->pos() - top->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
+    handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(Qt::TopEdge | Qt::LeftEdge)));
+    handle->setProperty("_q_waylandPopupGravity", QVariant::fromValue(Qt::Edges(Qt::BottomEdge | Qt::RightEdge)));
+}
+
+void TooltipPassThrough::dropOtherTooltip(QWidget *widget)
+{
+    // The toolkit moves a tooltip that shows to the next widget's place, and
+    // the place given at its show would hold it where it was: it goes, and
+    // the next one is shown anew.
+    if (widget->toolTip().isEmpty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *tooltip = qobject_cast<QLabel *>(window);
+        if (tooltip && tooltip->windowType() == Qt::ToolTip && tooltip->isVisible()
+            && tooltip->text() != widget->toolTip())
+            tooltip->hide();
+    }
 }
 
 QWidget *TooltipPassThrough::widgetUnderTooltip(const QPoint &globalPosition)

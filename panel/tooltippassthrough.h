@@ -9,6 +9,7 @@ class QWidget;
 // Tooltips let the pointer through to what lies under them, as the desktop's
 // own hint windows do: a pointer moved onto a tooltip is over the panel, and
 // its moves reach the panel there (the tooltip goes away by itself soon after).
+// On Wayland it also gives each tooltip the top-level it shows over.
 class TooltipPassThrough : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ protected:
 private:
     explicit TooltipPassThrough(QObject *parent);
 
+    static void giveParent(QWidget *tooltip);
+    static void dropOtherTooltip(QWidget *widget);
     static QWidget *widgetUnderTooltip(const QPoint &globalPosition);
     static void passOn(const QSinglePointEvent &move);
 };

@@ -70,6 +70,14 @@ QString ringsOtherThan(const E2eSession &session, const Screenshot &shot, const 
     return rings == expected ? QString() : QStringLiteral("rings on %1").arg(describeFrames(rings));
 }
 
+// A session whose compositor or server sends `refreshRate` frames a second.
+bool startWithFrames(E2eSession &session, int refreshRate, QString *error)
+{
+    TestDesktop::Options options;
+    options.refreshRate = refreshRate;
+    return session.start(options, error);
+}
+
 // Where a tooltip has come up between two pictures of the same area: the
 // bounds of the changed pixels of the most common new colour, when they fill
 // most of a box larger than a pointer's picture (which screen copies show too).
@@ -128,6 +136,8 @@ private slots:
     void hoverWhileAButtonIsHeld();
     void hoverThroughATooltip_data();
     void hoverThroughATooltip();
+    void tooltipMovesOn_data();
+    void tooltipMovesOn();
     void nothingWrittenWithoutRuntimeFolder_data();
     void nothingWrittenWithoutRuntimeFolder();
     void chooserPlacement_data();
@@ -441,10 +451,8 @@ void TestEndToEnd::hoverThroughATooltip()
     // Nothing of the tooltip stays behind, not even an empty box.
     QFETCH(int, refreshRate);
     E2eSession session(platform());
-    TestDesktop::Options options;
-    options.refreshRate = refreshRate;
     QString error;
-    QVERIFY2(session.start(options, &error), qPrintable(error));
+    QVERIFY2(startWithFrames(session, refreshRate, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
     const int red = PanelLayout::CommandCount + 2;
     const QPoint onRed = layout.swatch(2).bottomRight() - QPoint(8, 8);
@@ -500,6 +508,53 @@ void TestEndToEnd::hoverThroughATooltip()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
+
+void TestEndToEnd::tooltipMovesOn_data()
+{
+    hoverThroughATooltip_data();
+}
+
+void TestEndToEnd::tooltipMovesOn()
+{
+    // With Red's tooltip up, the pointer goes on to Blue: Blue's tooltip
+    // comes up under Blue, not in Red's place.
+    QFETCH(int, refreshRate);
+    E2eSession session(platform());
+    QString error;
+    QVERIFY2(startWithFrames(session, refreshRate, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    const auto below = [&layout](int position) {
+        const QRect frame = layout.swatchFrame(position);
+        return QRect(frame.bottomLeft() + QPoint(0, 1), QSize(layout.swatchFrame(position + 1).right() - frame.left(), 60));
+    };
+    const QRect belowRed = below(2);
+    const QRect belowBlue = below(4);
+    const Screenshot before = session.grab();
+    const auto tipUnder = [&before](const Screenshot &shot, const QRect &area) {
+        return tooltipArea(before.copy(area), shot.copy(area)).translated(area.topLeft());
+    };
+
+    QVERIFY2(session.move(layout.swatch(2).bottomRight() - QPoint(8, 8), &error), qPrintable(error));
+    QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            return tipUnder(shot, belowRed).isEmpty() ? QStringLiteral("no tooltip under Red") : QString();
+        },
+        0, 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY2(session.move(layout.swatch(4).bottomRight() - QPoint(8, 8), &error), qPrintable(error));
+    wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            const QRect tip = tipUnder(shot, belowBlue);
+            if (tip.isEmpty())
+                return QStringLiteral("no tooltip under Blue");
+            if (!tipUnder(shot, belowRed).isEmpty())
+                return QStringLiteral("a tooltip still under Red");
+            return tooltipText(shot, tip) ? QString() : QStringLiteral("the tooltip is an empty box");
+        },
+        0, 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
 void TestEndToEnd::nothingWrittenWithoutRuntimeFolder_data()
 {
     // Started after su or sudo, over ssh or from cron: no XDG_RUNTIME_DIR, and
