@@ -58,8 +58,13 @@ void TooltipPassThrough::giveParent(QWidget *tooltip)
     QWindow *handle = tooltip->windowHandle();
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !handle)
         return;
+    QWindow *top = handle->transientParent();
+    // Over a top-level the toolkit places its popup itself.
+    if (top && !top->parent())
+        return;
     QWidget *active = QApplication::activeWindow();
-    QWindow *top = handle->transientParent() ? handle->transientParent() : active ? active->windowHandle() : nullptr;
+    if (!top && active)
+        top = active->windowHandle();
     if (!top)
         return;
     while (top->parent())
@@ -77,6 +82,10 @@ void TooltipPassThrough::dropOtherTooltip(QWidget *widget)
     // the place given at its show would hold it where it was: it goes, and
     // the next one is shown anew.
     if (widget->toolTip().isEmpty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    // Only a window within a top-level has its tooltips placed here.
+    const QWindow *own = widget->window()->windowHandle();
+    if (!own || !own->parent())
         return;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
