@@ -265,9 +265,14 @@ bool ScreenWindow::event(QEvent *event)
     default:
         break;
     }
-    // Marked before the toolkit paints what is due, so this frame covers all.
-    if (event->type() == QEvent::UpdateRequest && m_repaintWhole)
-        update();
+    // Painted whole, with what else is due, before the toolkit paints the
+    // rest. repaint() and not update(): a request made while this one is
+    // handled can come back as the next one, and so on at every frame.
+    if (event->type() == QEvent::UpdateRequest && m_repaintWhole && !m_repaintingWhole) {
+        m_repaintingWhole = true;
+        repaint();
+        m_repaintingWhole = false;
+    }
     return QWidget::event(event);
 }
 

@@ -68,6 +68,7 @@ private:
     // Every frame painted whole, where the toolkit does not keep what an
     // earlier frame drew. Before the panel: adding it sends this window events.
     bool m_repaintWhole = false;
+    bool m_repaintingWhole = false;
     ControlPanel *m_panel = nullptr;
     CustomColorChooser *m_chooser = nullptr;
     QScreen *m_screen = nullptr;
