@@ -20,6 +20,7 @@ struct wl_subsurface;
 struct wl_surface;
 struct wp_viewport;
 struct wp_viewporter;
+struct wp_single_pixel_buffer_manager_v1;
 
 // On Wayland the compositor fills the background: a surface of its own below
 // the window's shows a tiny buffer of the colour, scaled to the whole window
@@ -82,6 +83,7 @@ private:
     wl_subcompositor *m_subcompositor = nullptr;
     wl_shm *m_shm = nullptr;
     wp_viewporter *m_viewporter = nullptr;
+    wp_single_pixel_buffer_manager_v1 *m_singlePixel = nullptr;
     QColor m_color;
     bool m_shown = false;
     wl_seat *m_seat = nullptr;
