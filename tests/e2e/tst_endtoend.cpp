@@ -508,7 +508,6 @@ void TestEndToEnd::hoverThroughATooltip()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-
 void TestEndToEnd::tooltipMovesOn_data()
 {
     hoverThroughATooltip_data();
@@ -555,6 +554,7 @@ void TestEndToEnd::tooltipMovesOn()
         0, 1);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
+
 void TestEndToEnd::nothingWrittenWithoutRuntimeFolder_data()
 {
     // Started after su or sudo, over ssh or from cron: no XDG_RUNTIME_DIR, and
