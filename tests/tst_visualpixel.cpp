@@ -1,4 +1,4 @@
-#include "visualpixel.h"
+#include "visualpixel_x11.h"
 
 #include <QTest>
 

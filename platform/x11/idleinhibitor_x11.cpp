@@ -1,4 +1,4 @@
-#include "idleinhibitor_freedesktop.h"
+#include "idleinhibitor_dbus.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "waylandregistry.h"
+#include "registry_wayland.h"
 
 #include <QGuiApplication>
 #include <QWindow>

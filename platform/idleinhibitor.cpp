@@ -1,6 +1,6 @@
 #include "idleinhibitor.h"
 
-#include "idleinhibitor_freedesktop.h"
+#include "idleinhibitor_dbus.h"
 
 #include <QGuiApplication>
 

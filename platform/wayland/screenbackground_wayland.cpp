@@ -2,7 +2,7 @@
 
 #include "single-pixel-buffer-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"
-#include "waylandregistry.h"
+#include "registry_wayland.h"
 
 #include <QEvent>
 #include <QGuiApplication>

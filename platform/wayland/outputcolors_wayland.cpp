@@ -2,7 +2,7 @@
 
 #include "color-management-v1-client-protocol.h"
 #include "nativewayland.h"
-#include "waylandregistry.h"
+#include "registry_wayland.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "xdg-activation-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
-#include "waylandregistry.h"
+#include "registry_wayland.h"
 
 #include <QGuiApplication>
 #include <QPointer>

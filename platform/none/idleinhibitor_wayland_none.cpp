@@ -1,4 +1,4 @@
-#include "idleinhibitor_freedesktop.h"
+#include "idleinhibitor_dbus.h"
 
 // Built without Wayland client support: the session bus serves alone.
 std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::waylandSurface(QWidget *)

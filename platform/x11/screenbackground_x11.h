@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screenbackground.h"
-#include "visualpixel.h"
+#include "visualpixel_x11.h"
 
 #include <QPointer>
 

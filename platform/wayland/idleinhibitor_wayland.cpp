@@ -1,7 +1,7 @@
-#include "idleinhibitor_freedesktop.h"
+#include "idleinhibitor_dbus.h"
 
 #include "idle-inhibit-unstable-v1-client-protocol.h"
-#include "waylandregistry.h"
+#include "registry_wayland.h"
 
 #include <QWidget>
 #include <QWindow>
