@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::sessionBus()
+std::unique_ptr<IdleInhibitor> DBusIdleInhibitors::sessionBus()
 {
     // Without a bus the address is one that cannot connect: nothing is
     // started and nothing asked.

@@ -6,7 +6,8 @@
 
 // Qt 6.8 tells a Flatpak sandbox by /.flatpak-info; older Qt, at least 6.4,
 // looks for "flatpak-info" in the runtime folder instead, once while the
-// application object starts and again for every page it opens. Without
+// application object starts and again for every page it opens, to choose
+// between the desktop portal on the session bus and its own launcher. Without
 // XDG_RUNTIME_DIR that lookup warns on stderr and creates
 // $TMPDIR/runtime-<user>, though nothing here needs a runtime folder and a
 // sandbox always sets the variable. This definition takes the place of Qt's

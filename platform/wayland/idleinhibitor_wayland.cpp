@@ -1,4 +1,4 @@
-#include "idleinhibitor_dbus.h"
+#include "idleinhibitor_wayland.h"
 
 #include "idle-inhibit-unstable-v1-client-protocol.h"
 #include "registry_wayland.h"
@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::waylandSurface(QWidget *window)
+std::unique_ptr<IdleInhibitor> WaylandIdleInhibitors::surface(QWidget *window)
 {
     wl_display *display = WaylandRegistry::display();
     if (!display)

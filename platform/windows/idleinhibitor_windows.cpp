@@ -1,4 +1,4 @@
-#include "idleinhibitor.h"
+#include "idleinhibitor_windows.h"
 
 #include <windows.h>
 
@@ -15,9 +15,7 @@ public:
 
 } // namespace
 
-std::vector<std::unique_ptr<IdleInhibitor>> IdleInhibitor::forWindow(QWidget *)
+std::unique_ptr<IdleInhibitor> WindowsIdleInhibitors::executionState()
 {
-    std::vector<std::unique_ptr<IdleInhibitor>> ways;
-    ways.push_back(std::make_unique<ExecutionStateInhibitor>());
-    return ways;
+    return std::make_unique<ExecutionStateInhibitor>();
 }

@@ -1,4 +1,4 @@
-#include "idleinhibitor_dbus.h"
+#include "idleinhibitor_x11.h"
 
 #include <QGuiApplication>
 
@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<IdleInhibitor> FreedesktopIdleInhibitors::x11ScreenSaver()
+std::unique_ptr<IdleInhibitor> X11IdleInhibitors::screenSaver()
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
