@@ -1,5 +1,7 @@
 #include "idleinhibitor.h"
 
+#include <QGuiApplication>
+
 #ifdef BRIVANTO_X11
 #include "x11/idleinhibitor_x11.h"
 #endif
@@ -12,8 +14,6 @@
 #ifdef Q_OS_WIN
 #include "windows/idleinhibitor_windows.h"
 #endif
-
-#include <QGuiApplication>
 
 std::vector<std::unique_ptr<IdleInhibitor>> IdleInhibitor::forWindow(QWidget *window)
 {
