@@ -416,21 +416,28 @@ void TestScreenWindow::panelIsCentred_data()
 {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<QPoint>("panelPosition");
+    QTest::addColumn<QSize>("panelSize");
 
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(591, 421);
-    QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(314, 265);
-    QTest::newRow("odd 1001x601") << QSize(1001, 601) << QPoint(131, 181);
-    QTest::newRow("even 1000x600") << QSize(1000, 600) << QPoint(131, 181);
-    QTest::newRow("smaller than the panel") << QSize(640, 200) << QPoint(-49, -19);
+    const QSize designed(739, 239);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(591, 421) << designed;
+    QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(314, 265) << designed;
+    QTest::newRow("odd 1001x601") << QSize(1001, 601) << QPoint(131, 181) << designed;
+    QTest::newRow("even 1000x600") << QSize(1000, 600) << QPoint(131, 181) << designed;
+    QTest::newRow("just wide enough") << QSize(755, 255) << QPoint(8, 8) << designed;
+    // Drawn as at 75 %: 554x179.
+    QTest::newRow("smaller than the panel") << QSize(640, 200) << QPoint(43, 11) << QSize(554, 179);
+    QTest::newRow("one pixel too narrow") << QSize(754, 600) << QPoint(100, 211) << QSize(554, 179);
 }
 
 void TestScreenWindow::panelIsCentred()
 {
     QFETCH(QSize, windowSize);
     QFETCH(QPoint, panelPosition);
+    QFETCH(QSize, panelSize);
 
     m_window->resize(windowSize);
     QCOMPARE(m_window->panel()->pos(), panelPosition);
+    QCOMPARE(m_window->panel()->size(), panelSize);
 }
 
 void TestScreenWindow::colourChangeRepaintsBackgroundOnly()

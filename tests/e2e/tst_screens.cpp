@@ -6,6 +6,7 @@
 #include "support.h"
 
 #include <QLibraryInfo>
+#include <QtMath>
 #include <QTest>
 #include <QVersionNumber>
 
@@ -80,18 +81,32 @@ void TestScreens::smallScreens_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("windowManager");
-    QTest::newRow("800x600") << QSize(800, 600) << 96 << false;
-    QTest::newRow("640x480") << QSize(640, 480) << 96 << false;
-    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true;
-    // 400x300 in the program's own pixels: the panel overhangs on every side.
-    QTest::newRow("800x600 at 192 dpi") << QSize(800, 600) << 192 << false;
+    QTest::addColumn<bool>("shrunk");
+    // Where the designed panel fits, it is drawn as designed.
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 96 << false << false;
+    QTest::newRow("1920x1080 at 200 %") << QSize(1920, 1080) << 192 << false << false;
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << 120 << false << false;
+    QTest::newRow("800x600") << QSize(800, 600) << 96 << false << false;
+    // Smaller: drawn as at the largest drawn scale that fits.
+    QTest::newRow("640x480") << QSize(640, 480) << 96 << false << true;
+    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true << true;
+    QTest::newRow("1024x600 at 150 %") << QSize(1024, 600) << 144 << false << true;
+    QTest::newRow("1280x800 at 200 %") << QSize(1280, 800) << 192 << false << true;
+    QTest::newRow("1280x800 at 200 % openbox") << QSize(1280, 800) << 192 << true << true;
+    QTest::newRow("800x1280 at 150 %") << QSize(800, 1280) << 144 << false << true;
+    QTest::newRow("1920x1080 at 300 %") << QSize(1920, 1080) << 288 << false << true;
+    QTest::newRow("720x1440 at 200 %") << QSize(720, 1440) << 192 << false << true;
+    QTest::newRow("800x600 at 200 %") << QSize(800, 600) << 192 << false << true;
 }
 
+// The panel lies whole on the screen, centred, its pictures sharp and in
+// their places, and its swatches and pictures act.
 void TestScreens::smallScreens()
 {
     QFETCH(QSize, screen);
     QFETCH(int, dpi);
     QFETCH(bool, windowManager);
+    QFETCH(bool, shrunk);
     E2eSession session;
     QString error;
     TestDesktop::Options options;
@@ -99,14 +114,33 @@ void TestScreens::smallScreens()
     options.dpi = dpi;
     options.windowManager = windowManager;
     QVERIFY2(session.start(options, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    QCOMPARE(layout.layoutScale() < 1, shrunk);
     QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    wrong = session.waitForPlaced({1, true});
+    // Whole: nothing but black on the screen's edge rows and columns; centred
+    // within a logical pixel and the device pixel rounding adds.
+    const Screenshot shot = session.grab();
+    const QRect ink = shot.inkBounds(QRect(QPoint(0, 0), screen), Qt::black);
+    QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < screen.width() - 1 && ink.bottom() < screen.height() - 1,
+             qPrintable(QStringLiteral("panel at %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    const int slack = qCeil(layout.scale()) + 1;
+    QVERIFY(qAbs(ink.left() - (screen.width() - 1 - ink.right())) <= slack);
+    QVERIFY(qAbs(ink.top() - (screen.height() - 1 - ink.bottom())) <= slack);
+    QVERIFY2(ink == layout.panel(), qPrintable(session.save(shot, QStringLiteral("panel"))));
+    // Every caption of the strip whole: each picture is its drawing, pixel for pixel.
+    wrong = session.picturesSharp();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY2(session.click(session.layout().backgroundSamples().first(), 2, 1, &error), qPrintable(error));
-    wrong = session.waitForPlaced({1, false});
+
+    QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({2, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.click(layout.command(PanelLayout::Next).center(), 1, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({3, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.click(layout.backgroundSamples().first(), 2, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({3, false});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
