@@ -82,21 +82,28 @@ void TestScreens::smallScreens_data()
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<bool>("wayland");
     // Where the designed panel fits, it is drawn as designed.
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << 96 << false << false;
-    QTest::newRow("1920x1080 at 200 %") << QSize(1920, 1080) << 192 << false << false;
-    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << 120 << false << false;
-    QTest::newRow("800x600") << QSize(800, 600) << 96 << false << false;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 96 << false << false << false;
+    QTest::newRow("1920x1080 at 200 %") << QSize(1920, 1080) << 192 << false << false << false;
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << 120 << false << false << false;
+    QTest::newRow("800x600") << QSize(800, 600) << 96 << false << false << false;
     // Smaller: drawn as at the largest drawn scale that fits.
-    QTest::newRow("640x480") << QSize(640, 480) << 96 << false << true;
-    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true << true;
-    QTest::newRow("1024x600 at 150 %") << QSize(1024, 600) << 144 << false << true;
-    QTest::newRow("1280x800 at 200 %") << QSize(1280, 800) << 192 << false << true;
-    QTest::newRow("1280x800 at 200 % openbox") << QSize(1280, 800) << 192 << true << true;
-    QTest::newRow("800x1280 at 150 %") << QSize(800, 1280) << 144 << false << true;
-    QTest::newRow("1920x1080 at 300 %") << QSize(1920, 1080) << 288 << false << true;
-    QTest::newRow("720x1440 at 200 %") << QSize(720, 1440) << 192 << false << true;
-    QTest::newRow("800x600 at 200 %") << QSize(800, 600) << 192 << false << true;
+    QTest::newRow("640x480") << QSize(640, 480) << 96 << false << true << false;
+    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true << true << false;
+    QTest::newRow("1024x600 at 150 %") << QSize(1024, 600) << 144 << false << true << false;
+    QTest::newRow("1280x800 at 200 %") << QSize(1280, 800) << 192 << false << true << false;
+    QTest::newRow("1280x800 at 200 % openbox") << QSize(1280, 800) << 192 << true << true << false;
+    QTest::newRow("800x1280 at 150 %") << QSize(800, 1280) << 144 << false << true << false;
+    QTest::newRow("1920x1080 at 300 %") << QSize(1920, 1080) << 288 << false << true << false;
+    QTest::newRow("720x1440 at 200 %") << QSize(720, 1440) << 192 << false << true << false;
+    QTest::newRow("800x600 at 200 %") << QSize(800, 600) << 192 << false << true << false;
+    // The output's scale on a headless sway, where the panel is a surface of its own.
+    if (E2eSession::waylandBuilt()) {
+        QTest::newRow("sway 1920x1080 at 2") << QSize(1920, 1080) << 192 << false << false << true;
+        QTest::newRow("sway 1280x800 at 2") << QSize(1280, 800) << 192 << false << true << true;
+        QTest::newRow("sway 720x1440 at 2") << QSize(720, 1440) << 192 << false << true << true;
+    }
 }
 
 // The panel lies whole on the screen, centred, its pictures sharp and in
@@ -107,7 +114,8 @@ void TestScreens::smallScreens()
     QFETCH(int, dpi);
     QFETCH(bool, windowManager);
     QFETCH(bool, shrunk);
-    E2eSession session;
+    QFETCH(bool, wayland);
+    E2eSession session(wayland ? E2eSession::Platform::Wayland : E2eSession::Platform::X11);
     QString error;
     TestDesktop::Options options;
     options.screen = screen;
@@ -120,28 +128,42 @@ void TestScreens::smallScreens()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Whole: nothing but black on the screen's edge rows and columns; centred
-    // within a logical pixel and the device pixel rounding adds.
+    // within a logical pixel and the device pixel rounding adds. The pointer
+    // rests on the panel, where a compositor draws it into the screenshot.
+    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
+    wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     const Screenshot shot = session.grab();
     const QRect ink = shot.inkBounds(QRect(QPoint(0, 0), screen), Qt::black);
     QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < screen.width() - 1 && ink.bottom() < screen.height() - 1,
              qPrintable(QStringLiteral("panel at %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     const int slack = qCeil(layout.scale()) + 1;
-    QVERIFY(qAbs(ink.left() - (screen.width() - 1 - ink.right())) <= slack);
-    QVERIFY(qAbs(ink.top() - (screen.height() - 1 - ink.bottom())) <= slack);
-    QVERIFY2(ink == layout.panel(), qPrintable(session.save(shot, QStringLiteral("panel"))));
+    const QString where = QStringLiteral("panel at %1,%2 %3x%4 in %5")
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(session.save(shot, QStringLiteral("panel")));
+    QVERIFY2(qAbs(ink.left() - (screen.width() - 1 - ink.right())) <= slack, qPrintable(where));
+    QVERIFY2(qAbs(ink.top() - (screen.height() - 1 - ink.bottom())) <= slack, qPrintable(where));
+    QVERIFY2(ink == layout.panel(), qPrintable(where));
     // Every caption of the strip whole: each picture is its drawing, pixel for pixel.
     wrong = session.picturesSharp();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
-    wrong = session.waitForPlaced({2, true});
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY2(session.click(layout.command(PanelLayout::Next).center(), 1, 1, &error), qPrintable(error));
-    wrong = session.waitForPlaced({3, true});
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY2(session.click(layout.backgroundSamples().first(), 2, 1, &error), qPrintable(error));
-    wrong = session.waitForPlaced({3, false});
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // On sway the clicks here were not seen to reach the panel, the designed
+    // one included: left to the Wayland tests' own clicks.
+    if (!wayland) {
+        QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
+        wrong = session.waitForPlaced({2, true});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY2(session.click(layout.command(PanelLayout::Next).center(), 1, 1, &error), qPrintable(error));
+        wrong = session.waitForPlaced({3, true});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY2(session.click(layout.backgroundSamples().first(), 2, 1, &error), qPrintable(error));
+        wrong = session.waitForPlaced({3, false});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
