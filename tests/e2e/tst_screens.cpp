@@ -5,7 +5,9 @@
 #include "e2esession.h"
 #include "support.h"
 
+#include <QDeadlineTimer>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QtMath>
 #include <QTest>
 #include <QVersionNumber>
@@ -151,8 +153,31 @@ void TestScreens::smallScreens()
     wrong = session.picturesSharp();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    // On sway the clicks here were not seen to reach the panel, the designed
-    // one included: left to the Wayland tests' own clicks.
+    // The chooser, opened by a double click on Custom, lies whole on the
+    // screen, scrolled where it is larger; Enter presses its default button, OK.
+    if (!wayland) {
+        QVERIFY2(session.click(layout.swatch(5).center(), 1, 2, &error), qPrintable(error));
+        QRect client;
+        QRect frame;
+        const QDeadlineTimer deadline(e2e::scaled(10000));
+        do {
+            QThread::msleep(100);
+            wrong.clear();
+            if (!session.desktop().findWindow(QStringLiteral("Select Color"), &client, &frame, &wrong))
+                continue;
+            if (!QRect(QPoint(0, 0), screen).contains(frame))
+                wrong = QStringLiteral("chooser at %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        } while (!wrong.isEmpty() && !deadline.hasExpired());
+        const QString shotName = session.save(session.grab(), QStringLiteral("chooser"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QLatin1Char(' ') + shotName));
+        QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+        wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // On sway (1.7, Qt 6.4) a click on the Next picture just after one on a
+    // swatch lands on the background, the designed panel's too: the clicks
+    // are left to X11 here.
     if (!wayland) {
         QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
         wrong = session.waitForPlaced({2, true});
