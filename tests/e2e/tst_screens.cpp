@@ -126,15 +126,14 @@ void TestScreens::smallScreens()
     QVERIFY2(session.start(options, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
     QCOMPARE(layout.layoutScale() < 1, shrunk);
+    // The pointer rests on the panel, where a compositor draws it into the
+    // screenshots, clear of the places they are read at.
+    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
     QString wrong = session.waitForPlaced({0, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Whole: nothing but black on the screen's edge rows and columns; centred
-    // within a logical pixel and the device pixel rounding adds. The pointer
-    // rests on the panel, where a compositor draws it into the screenshot.
-    QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
-    wrong = session.waitForPlaced({0, true});
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // within a logical pixel and the device pixel rounding adds.
     const Screenshot shot = session.grab();
     const QRect ink = shot.inkBounds(QRect(QPoint(0, 0), screen), Qt::black);
     QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < screen.width() - 1 && ink.bottom() < screen.height() - 1,
