@@ -85,26 +85,31 @@ void TestScreens::smallScreens_data()
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<bool>("shrunk");
     QTest::addColumn<bool>("wayland");
+    QTest::addColumn<qreal>("factor");
     // Where the designed panel fits, it is drawn as designed.
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << 96 << false << false << false;
-    QTest::newRow("1920x1080 at 200 %") << QSize(1920, 1080) << 192 << false << false << false;
-    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << 120 << false << false << false;
-    QTest::newRow("800x600") << QSize(800, 600) << 96 << false << false << false;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 96 << false << false << false << 1.0;
+    QTest::newRow("1920x1080 at 200 %") << QSize(1920, 1080) << 192 << false << false << false << 1.0;
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << 120 << false << false << false << 1.0;
+    QTest::newRow("800x600") << QSize(800, 600) << 96 << false << false << false << 1.0;
     // Smaller: drawn as at the largest drawn scale that fits.
-    QTest::newRow("640x480") << QSize(640, 480) << 96 << false << true << false;
-    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true << true << false;
-    QTest::newRow("1024x600 at 150 %") << QSize(1024, 600) << 144 << false << true << false;
-    QTest::newRow("1280x800 at 200 %") << QSize(1280, 800) << 192 << false << true << false;
-    QTest::newRow("1280x800 at 200 % openbox") << QSize(1280, 800) << 192 << true << true << false;
-    QTest::newRow("800x1280 at 150 %") << QSize(800, 1280) << 144 << false << true << false;
-    QTest::newRow("1920x1080 at 300 %") << QSize(1920, 1080) << 288 << false << true << false;
-    QTest::newRow("720x1440 at 200 %") << QSize(720, 1440) << 192 << false << true << false;
-    QTest::newRow("800x600 at 200 %") << QSize(800, 600) << 192 << false << true << false;
+    QTest::newRow("640x480") << QSize(640, 480) << 96 << false << true << false << 1.0;
+    QTest::newRow("640x480 openbox") << QSize(640, 480) << 96 << true << true << false << 1.0;
+    QTest::newRow("1024x600 at 150 %") << QSize(1024, 600) << 144 << false << true << false << 1.0;
+    QTest::newRow("1280x800 at 200 %") << QSize(1280, 800) << 192 << false << true << false << 1.0;
+    QTest::newRow("1280x800 at 200 % openbox") << QSize(1280, 800) << 192 << true << true << false << 1.0;
+    QTest::newRow("800x1280 at 150 %") << QSize(800, 1280) << 144 << false << true << false << 1.0;
+    QTest::newRow("1920x1080 at 300 %") << QSize(1920, 1080) << 288 << false << true << false << 1.0;
+    QTest::newRow("720x1440 at 200 %") << QSize(720, 1440) << 192 << false << true << false << 1.0;
+    QTest::newRow("800x600 at 200 %") << QSize(800, 600) << 192 << false << true << false << 1.0;
+    // The program's own scale factor, alone and on top of the desktop's.
+    QTest::newRow("1280x800, QT_SCALE_FACTOR 2") << QSize(1280, 800) << 96 << false << true << false << 2.0;
+    QTest::newRow("1920x1080 at 150 %, QT_SCALE_FACTOR 2") << QSize(1920, 1080) << 144 << false << true << false << 2.0;
+    QTest::newRow("1920x1080, QT_SCALE_FACTOR 2") << QSize(1920, 1080) << 96 << false << false << false << 2.0;
     // The output's scale on a headless sway, where the panel is a surface of its own.
     if (E2eSession::waylandBuilt()) {
-        QTest::newRow("sway 1920x1080 at 2") << QSize(1920, 1080) << 192 << false << false << true;
-        QTest::newRow("sway 1280x800 at 2") << QSize(1280, 800) << 192 << false << true << true;
-        QTest::newRow("sway 720x1440 at 2") << QSize(720, 1440) << 192 << false << true << true;
+        QTest::newRow("sway 1920x1080 at 2") << QSize(1920, 1080) << 192 << false << false << true << 1.0;
+        QTest::newRow("sway 1280x800 at 2") << QSize(1280, 800) << 192 << false << true << true << 1.0;
+        QTest::newRow("sway 720x1440 at 2") << QSize(720, 1440) << 192 << false << true << true << 1.0;
     }
 }
 
@@ -117,7 +122,10 @@ void TestScreens::smallScreens()
     QFETCH(bool, windowManager);
     QFETCH(bool, shrunk);
     QFETCH(bool, wayland);
+    QFETCH(qreal, factor);
     E2eSession session(wayland ? E2eSession::Platform::Wayland : E2eSession::Platform::X11);
+    if (factor != 1)
+        session.setAppVariable(QStringLiteral("QT_SCALE_FACTOR"), QString::number(factor));
     QString error;
     TestDesktop::Options options;
     options.screen = screen;
@@ -197,6 +205,7 @@ void TestScreens::scaleFactors_data()
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<bool>("wayland");
+    QTest::addColumn<qreal>("factor");
     for (const int dpi : {96, 120, 144, 192}) {
         QTest::addRow("%d dpi", dpi) << dpi << false << false;
         QTest::addRow("%d dpi openbox", dpi) << dpi << true << false;
