@@ -232,7 +232,10 @@ QList<QPoint> PanelLayout::panelGreySamples() const
 
 QPoint PanelLayout::pointerRest() const
 {
-    return toDevice(panelOrigin() + QPointF(5, 45) * m_layoutScale);
+    // On a shrunk panel the pointer's picture, which keeps its size, would
+    // cover the panel's left edge where it is read: to the right of that.
+    const QPoint rest = toDevice(panelOrigin() + QPointF(5, 45) * m_layoutScale);
+    return QPoint(qMax(rest.x(), panel().left() + qCeil(3 * m_scale) + 1), rest.y());
 }
 
 QImage PanelLayout::picture(Command command) const
