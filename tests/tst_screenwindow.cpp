@@ -99,6 +99,7 @@ private slots:
     void doubleClicksOnTheBackgroundCountTwice();
     void touchGestures_data();
     void touchGestures();
+    void touchOnThePanelClicksItsControls_data();
     void touchOnThePanelClicksItsControls();
     void hiddenPanelLeavesTheWholeScreenToTheBackground();
     void panelIsCentred_data();
@@ -346,8 +347,19 @@ void TestScreenWindow::touchGestures()
 
 }
 
+void TestScreenWindow::touchOnThePanelClicksItsControls_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("as designed") << QSize();
+    QTest::newRow("shrunk to fit") << QSize(640, 300);
+}
+
 void TestScreenWindow::touchOnThePanelClicksItsControls()
 {
+    QFETCH(QSize, windowSize);
+    if (windowSize.isValid())
+        m_window->resize(windowSize);
+    QCOMPARE(m_window->panel()->layoutScale() < 1, windowSize.isValid());
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
     QWidget *next = m_window->findChild<QWidget *>(QStringLiteral("btmNext"));
     QVERIFY(next);
