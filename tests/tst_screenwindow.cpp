@@ -439,6 +439,8 @@ void TestScreenWindow::panelIsCentred_data()
     // Drawn as at 75 %: 554x179.
     QTest::newRow("smaller than the panel") << QSize(640, 200) << QPoint(43, 11) << QSize(554, 179);
     QTest::newRow("one pixel too narrow") << QSize(754, 600) << QPoint(100, 211) << QSize(554, 179);
+    // Too low even for that: as large as fits, 134 of 239 rows.
+    QTest::newRow("too small for the smallest drawing") << QSize(500, 150) << QPoint(43, 8) << QSize(414, 134);
 }
 
 void TestScreenWindow::panelIsCentred()
