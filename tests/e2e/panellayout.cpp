@@ -232,10 +232,13 @@ QList<QPoint> PanelLayout::panelGreySamples() const
 
 QPoint PanelLayout::pointerRest() const
 {
-    // On a shrunk panel the pointer's picture, which keeps its size, would
-    // cover the panel's left edge where it is read: to the right of that.
     const QPoint rest = toDevice(panelOrigin() + QPointF(5, 45) * m_layoutScale);
-    return QPoint(qMax(rest.x(), panel().left() + qCeil(3 * m_scale) + 1), rest.y());
+    if (m_layoutScale == 1)
+        return rest;
+    // On a shrunk panel the pointer's picture, which keeps its size, would
+    // cover the panel's left edge where it is read: clear to the right of
+    // that, shadow included.
+    return QPoint(qMax(rest.x(), panel().left() + qCeil(3 * m_scale) + 12), rest.y());
 }
 
 QImage PanelLayout::picture(Command command) const
