@@ -7,6 +7,7 @@
 #include "monitorchoice.h"
 #include "nativewayland.h"
 #include "outputcolors.h"
+#include "panelfit.h"
 #include "screenawake.h"
 #include "screenbackground.h"
 #include "touchgestures.h"
@@ -147,6 +148,7 @@ void ScreenWindow::followScreen(QScreen *screen)
         return;
     connect(m_screen, &QScreen::geometryChanged, this, &ScreenWindow::coverScreen);
     m_panel->updatePictureScale();
+    centrePanel();
     coverScreen();
 }
 
@@ -299,7 +301,9 @@ void ScreenWindow::resizeEvent(QResizeEvent *)
 
 void ScreenWindow::centrePanel()
 {
-    const QSize face = ControlPanel::FaceSize;
+    // Smaller than designed where the screen is too small for it.
+    m_panel->setLayoutScale(PanelFit::forScreen(size(), devicePixelRatioF()).layoutScale);
+    const QSize face = m_panel->faceSize();
     const QRect area(QPoint(width() / 2 - face.width() / 2, height() / 2 - face.height() / 2), face);
     const QMargins padding = m_background ? m_background->paddingToWholePixels(area) : QMargins();
     m_panel->setPadding(padding);

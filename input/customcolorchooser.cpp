@@ -3,11 +3,16 @@
 #include "windowframe.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 CustomColorChooser::CustomColorChooser(QWidget *owner)
@@ -25,7 +30,10 @@ CustomColorChooser::~CustomColorChooser()
         m_dialog->removeEventFilter(this);
     if (m_shield)
         m_shield->removeEventFilter(this);
+    if (m_scroller)
+        m_scroller->removeEventFilter(this);
     delete m_dialog;
+    delete m_scroller;
     delete m_shield;
     m_settingsTrail.reset();
 }
@@ -51,6 +59,17 @@ QPoint CustomColorChooser::placement(const QRect &screen, const QSize &dialog)
     return {screen.x() + (screen.width() - dialog.width()) / 2, screen.y() + (screen.height() - dialog.height()) / 3};
 }
 
+QSize CustomColorChooser::scrolledSize(const QSize &dialog, const QSize &room, int bar)
+{
+    bool across = dialog.width() > room.width();
+    bool down = dialog.height() > room.height();
+    // One scroll bar can take the room that makes the other needed.
+    across = across || (down && dialog.width() + bar > room.width());
+    down = down || (across && dialog.height() + bar > room.height());
+    return QSize(std::min(dialog.width() + (down ? bar : 0), room.width()),
+                 std::min(dialog.height() + (across ? bar : 0), room.height()));
+}
+
 QColorDialog *CustomColorChooser::ensureDialog()
 {
     if (!m_dialog) {
@@ -66,6 +85,7 @@ QColorDialog *CustomColorChooser::ensureDialog()
         } else {
             m_dialog = new QColorDialog(m_owner);
         }
+        m_dialogFlags = m_dialog->windowFlags();
         m_dialog->setObjectName(QStringLiteral("ColorDialog1"));
         // The toolkit's own dialog, so the user slots behave the same everywhere.
         m_dialog->setOption(QColorDialog::DontUseNativeDialog);
@@ -77,16 +97,22 @@ QColorDialog *CustomColorChooser::ensureDialog()
 
 bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog) {
+    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    if (watched == m_dialog || (scrolled && watched == m_scroller)) {
         // A window manager frames the dialog only once it is mapped, and the
         // frame is what is placed: so again once the manager has activated it.
-        if (event->type() == QEvent::Show) {
-            m_shownSize = m_dialog->size();
+        if (event->type() == QEvent::Show && watched == m_dialog) {
+            m_shownSize = scrolled ? m_scroller->size() : m_dialog->size();
             place();
             m_awaitingFrame = !m_embedded;
         } else if (event->type() == QEvent::WindowActivate && m_awaitingFrame) {
             m_awaitingFrame = false;
             place();
+        } else if (event->type() == QEvent::Close && watched == m_scroller) {
+            // Closed by the window manager: as the dialog's own window would be.
+            m_dialog->reject();
+            event->ignore();
+            return true;
         }
     }
     if (isShieldInput(watched, event))
@@ -96,21 +122,70 @@ bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 
 void CustomColorChooser::place()
 {
+    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    QWidget *shown = scrolled ? static_cast<QWidget *>(m_scroller) : m_dialog.data();
     if (m_embedded) {
-        m_dialog->move(placement(m_shield->rect(), m_dialog->size()));
+        shown->move(placement(m_shield->rect(), shown->size()));
         // A window would take the keyboard when shown; inside one, it is given.
         m_dialog->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
     QScreen *screen = m_owner->screen();
-    QWindow *window = m_dialog->windowHandle();
+    QWindow *window = shown->windowHandle();
     if (!screen || !window)
         return;
+    if (scrolled)
+        m_dialog->setFocus(Qt::ActiveWindowFocusReason);
     const QMargins frame = WindowFrame::margins(window);
     const QPoint frameTopLeft = placement(screen->geometry(), m_shownSize.grownBy(frame));
     // The dialog's own area goes inside the frame; set on the widget, so that
     // showing the dialog does not put back an older position.
-    m_dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_shownSize));
+    shown->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), m_shownSize));
+}
+
+QRect CustomColorChooser::room() const
+{
+    if (m_embedded)
+        return m_owner->rect();
+    QScreen *screen = m_owner->screen();
+    return screen ? screen->geometry().adjusted(0, 0, -FrameAllowance, -FrameAllowance) : QRect();
+}
+
+void CustomColorChooser::fitInto(const QRect &room)
+{
+    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    m_dialog->ensurePolished();
+    if (QLayout *layout = m_dialog->layout())
+        layout->activate();
+    const QSize size = m_dialog->sizeHint().expandedTo(m_dialog->minimumSizeHint());
+    const bool fits = room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height());
+    if (fits) {
+        if (scrolled) {
+            m_scroller->takeWidget();
+            m_dialog->setParent(m_embedded ? m_shield.data() : m_owner, m_dialogFlags);
+        }
+        return;
+    }
+    if (!m_scroller) {
+        // The dialog's own title, so the window reads as the dialog would.
+        m_scroller = m_embedded ? new QScrollArea(m_shield) : new QScrollArea(m_owner);
+        m_scroller->setObjectName(QStringLiteral("ColorDialog1Scroller"));
+        if (!m_embedded) {
+            m_scroller->setWindowFlags(Qt::Dialog);
+            m_scroller->setWindowModality(Qt::ApplicationModal);
+        }
+        m_scroller->setFrameShape(QFrame::NoFrame);
+        m_scroller->setWindowTitle(m_dialog->windowTitle());
+        m_scroller->installEventFilter(this);
+    }
+    if (!scrolled) {
+        m_dialog->setParent(nullptr, Qt::Widget);
+        // A window paints its background; a widget in a scroll area must be told to.
+        m_dialog->setAutoFillBackground(true);
+        m_scroller->setWidget(m_dialog);
+    }
+    const int bar = m_scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
+    m_scroller->resize(scrolledSize(size, room.size(), bar));
 }
 
 bool CustomColorChooser::isShieldInput(QObject *watched, QEvent *event) const
@@ -147,7 +222,15 @@ QColor CustomColorChooser::choose(const QColor &current)
         m_shield->raise();
         m_shield->show();
     }
+    fitInto(room());
+    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    if (scrolled) {
+        m_scroller->ensureVisible(0, 0);
+        m_scroller->show();
+    }
     const bool confirmed = dialog->exec() == QDialog::Accepted;
+    if (scrolled)
+        m_scroller->hide();
     if (!confirmed) {
         for (int i = 0; i < int(savedSlots.size()); ++i)
             QColorDialog::setCustomColor(i, savedSlots[std::size_t(i)]);

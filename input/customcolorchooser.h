@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSize>
 
 #include <memory>
@@ -44,8 +45,18 @@ public:
     // null until the first choose().
     QWidget *shield() const { return m_shield; }
 
+    // Where the dialog does not fit, it is shown in this scroll area, the
+    // window of its own or the part of the shield that is placed in its stead;
+    // null until the dialog first does not fit.
+    QScrollArea *scroller() const { return m_scroller; }
+
     // Centred across the screen, top at a third of the height left over.
     static QPoint placement(const QRect &screen, const QSize &dialog);
+    // The size of a view of `dialog` within `room`, with a scroll bar
+    // `bar` pixels thick wherever the dialog does not fit.
+    static QSize scrolledSize(const QSize &dialog, const QSize &room, int bar);
+    // Logical pixels left for a window manager's title bar and borders.
+    static constexpr int FrameAllowance = 40;
 
     // The colour dialog keeps its slots in a "QtProject" settings file. This
     // points every settings file of the process at a place that can be neither
@@ -63,6 +74,11 @@ protected:
 private:
     QColorDialog *ensureDialog();
     void place();
+    // The room the dialog has: the screen, or the owner where embedded.
+    QRect room() const;
+    // Shows the dialog in the scroll area where it does not fit the room,
+    // as itself where it does.
+    void fitInto(const QRect &room);
     bool isShieldInput(QObject *watched, QEvent *event) const;
 
     // Made with the dialog, which is when the toolkit first touches its
@@ -72,6 +88,8 @@ private:
     // Covers the owner under an embedded dialog and takes its input.
     QPointer<QWidget> m_shield;
     QPointer<QColorDialog> m_dialog;
+    QPointer<QScrollArea> m_scroller;
+    Qt::WindowFlags m_dialogFlags;
     bool m_embedded = false;
     bool m_awaitingFrame = false;
     // The dialog's laid-out size when shown. Qt 6.8 shrinks a dialog for a

@@ -14,15 +14,29 @@ CommandImage::CommandImage(const QString &resource, Box box, QWidget *parent)
     updateScale();
 }
 
+void CommandImage::setLayoutScale(qreal scale)
+{
+    if (scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    updateScale();
+}
+
 void CommandImage::updateScale()
 {
     const qreal ratio = devicePixelRatioF();
-    const qreal drawnScale = PictureScale::drawnScaleFor(ratio);
-    if (drawnScale != m_drawnScale) {
+    const qreal wanted = ratio * m_layoutScale;
+    const qreal drawnScale = PictureScale::drawnScaleFor(wanted);
+    if (drawnScale != m_drawnScale || wanted != m_wantedScale) {
         m_picture = QImage(PictureScale::fileName(m_resource, drawnScale));
+        // Below the smallest drawing, the one picture that is shrunk.
+        if (drawnScale > wanted * (1 + 1e-6))
+            m_picture = m_picture.scaled((QSizeF(m_picture.size()) * wanted / drawnScale).toSize().expandedTo({1, 1}),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The reader takes "@2x" in a name as a ratio; this picture is painted in device pixels.
         m_picture.setDevicePixelRatio(1);
         m_drawnScale = drawnScale;
+        m_wantedScale = wanted;
     }
     if (m_box == Box::SizedToPicture)
         setFixedSize(int(std::ceil(m_picture.width() / ratio)), int(std::ceil(m_picture.height() / ratio)));

@@ -20,6 +20,8 @@ public:
     QImage picture() const { return m_picture; }
     // Picks the drawing for the current scale factor.
     void updateScale();
+    // Shown at this fraction of its designed size (a panel shrunk to fit).
+    void setLayoutScale(qreal scale);
 
 protected:
     bool event(QEvent *event) override;
@@ -29,5 +31,7 @@ private:
     QString m_resource;
     QImage m_picture;
     qreal m_drawnScale = 0;
+    qreal m_wantedScale = 0;
+    qreal m_layoutScale = 1;
     Box m_box = Box::SizedToPicture;
 };

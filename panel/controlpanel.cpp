@@ -36,6 +36,11 @@ const SwatchInfo swatchInfo[ControlPanel::SwatchCount] = {
     {"pCustom", "puCustom", "Custom", "Custom Color Screen(double click to change color)", QColor(0, 0, 0)},
 };
 const int swatchFrameLeft[ControlPanel::SwatchCount] = {9, 110, 210, 310, 411, 512};
+constexpr int designedFontPixels = 12;
+constexpr int designedInstructionWidth = 682;
+// One sentence, broken after "the" on purpose.
+const QString instructionLine = QStringLiteral("To test for dead or stuck pixels, cycle through all the colors below and "
+                                               "carefully inspect the screen for pixels that do not match the");
 
 QFont pixelFont(const QStringList &families, int pixels)
 {
@@ -45,17 +50,14 @@ QFont pixelFont(const QStringList &families, int pixels)
     return font;
 }
 
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QPoint position, const QFont &font)
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ControlPanel::WindowTextColor);
     label->setPalette(palette);
-    label->move(position);
-    label->adjustSize();
     return label;
 }
 
@@ -65,12 +67,11 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QPoint 
 // may answer a stretch with a condensed face whose width does not follow the
 // stretch in proportion. What is left over comes off the letter spacing, which
 // changes no face and so loads no further font.
-QFont instructionFont(const QString &longestLine)
+QFont instructionFont(const QString &longestLine, int designedWidth, int pixels)
 {
-    constexpr int designedWidth = 682;
     QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
                             QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
-                           12);
+                           pixels);
     qreal width = QFontMetricsF(font).horizontalAdvance(longestLine);
     if (width <= designedWidth)
         return font;
@@ -91,30 +92,24 @@ ControlPanel::ControlPanel(QWidget *parent)
 {
     PanelAccessibility::install();
     setObjectName(QStringLiteral("pMain"));
-    setFixedSize(FaceSize);
     setColor(PanelGrey);
     setRaisedBevel(true);
     setTracksPointer(true);
     connect(this, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
 
-    // One sentence, broken after "the" on purpose.
-    const QString firstLine = QStringLiteral("To test for dead or stuck pixels, cycle through all the colors below and "
-                                             "carefully inspect the screen for pixels that do not match the");
-    const QFont labelFont = instructionFont(firstLine);
-    addLabel(this, "LbHeader1", firstLine, {18, 16}, labelFont);
-    addLabel(this, "LbHeader2", QStringLiteral("selected color:"), {18, 32}, labelFont);
+    m_labels[0] = addLabel(this, "LbHeader1", instructionLine);
+    m_labels[1] = addLabel(this, "LbHeader2", QStringLiteral("selected color:"));
 
     auto *strip = new ColorPanel(this);
     strip->setObjectName(QStringLiteral("panelMenu"));
-    strip->setGeometry(1, 193, 737, 45);
     strip->setColor(StripColor);
     strip->setRaisedBevel(true);
     strip->setTracksPointer(true);
     connect(strip, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
+    m_strip = strip;
 
     auto *logo = new CommandImage(QStringLiteral(":/brivanto/logo.png"), CommandImage::Box::Fixed, strip);
     logo->setObjectName(QStringLiteral("imgAbout"));
-    logo->setGeometry(9, 6, 76, 35);
     logo->setToolTipText(QStringLiteral("Brivanto on the Web"));
     // The logo is neither highlighted nor resets the frames.
     logo->setMouseTracking(false);
@@ -122,25 +117,23 @@ ControlPanel::ControlPanel(QWidget *parent)
     m_images[0] = logo;
 
     auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", QStringLiteral(":/brivanto/previous.png"),
-                                {99, 7, 116, 31},
                                 QStringLiteral("Left Arrow Key or Left Click - Select Previous Color From List"));
     connect(previous, &PanelControl::clicked, this, &ControlPanel::previousColorRequested);
     connect(previous, &PanelControl::doubleClicked, this, &ControlPanel::previousColorRequested);
     m_images[1] = previous;
 
-    auto *next = addCommand(strip, "puNext", "btmNext", QStringLiteral(":/brivanto/next.png"), {225, 7, 95, 31},
+    auto *next = addCommand(strip, "puNext", "btmNext", QStringLiteral(":/brivanto/next.png"),
                             QStringLiteral("Right Arrow Key or Right Click - Select Next Color From List"));
     connect(next, &PanelControl::clicked, this, &ControlPanel::nextColorRequested);
     connect(next, &PanelControl::doubleClicked, this, &ControlPanel::nextColorRequested);
     m_images[2] = next;
 
     auto *hide = addCommand(strip, "puShowhide", "imgHide", QStringLiteral(":/brivanto/showhide.png"),
-                            {331, 7, 153, 32},
                             QStringLiteral("Enter Key or Middle Mouse Button - Show or hide this panel"));
     connect(hide, &PanelControl::clicked, this, &ControlPanel::toggleRequested);
     m_images[3] = hide;
 
-    auto *exit = addCommand(strip, "puExit", "imgExit", QStringLiteral(":/brivanto/exit.png"), {496, 7, 62, 31},
+    auto *exit = addCommand(strip, "puExit", "imgExit", QStringLiteral(":/brivanto/exit.png"),
                             QStringLiteral("Escape Key - Exit The Program"));
     connect(exit, &PanelControl::clicked, this, &ControlPanel::exitRequested);
     m_images[4] = exit;
@@ -151,38 +144,37 @@ ControlPanel::ControlPanel(QWidget *parent)
 
     auto *row = new ColorPanel(this);
     row->setObjectName(QStringLiteral("pColor"));
-    row->setGeometry(72, 78, 609, 89);
     row->setColor(PanelGrey);
     row->setTracksPointer(true);
     connect(row, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
+    m_row = row;
 
     for (int position = 0; position < SwatchCount; ++position)
-        addSwatch(row, position, swatchFrameLeft[position]);
+        addSwatch(row, position);
     connect(swatch(SwatchCount - 1), &PanelControl::doubleClicked, this, &ControlPanel::customColorChangeRequested);
+    applyLayout();
 }
 
 CommandImage *ControlPanel::addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
-                                       const QString &resource, const QRect &frameGeometry, const QString &toolTip)
+                                       const QString &resource, const QString &toolTip)
 {
-    ColorPanel *frame = addFrame(strip, frameName, frameGeometry, StripColor);
+    ColorPanel *frame = addFrame(strip, frameName, StripColor);
     auto *image = new CommandImage(resource, CommandImage::Box::SizedToPicture, frame);
     image->setObjectName(QLatin1String(imageName));
-    image->move(2, 2);
     image->setToolTipText(toolTip);
     connect(image, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
     return image;
 }
 
-Swatch *ControlPanel::addSwatch(ColorPanel *row, int position, int left)
+Swatch *ControlPanel::addSwatch(ColorPanel *row, int position)
 {
     const SwatchInfo &info = swatchInfo[position];
-    ColorPanel *frame = addFrame(row, info.frameName, {left, 8, 74, 70}, info.color);
+    ColorPanel *frame = addFrame(row, info.frameName, info.color);
     auto *swatch = new Swatch(QLatin1String(info.caption), info.color, frame);
     swatch->setObjectName(QLatin1String(info.name));
-    swatch->setGeometry(2, 2, 70, 66);
     swatch->setFont(pixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")},
-                              12));
+                              designedFontPixels));
     swatch->setCaptionColor(position == 1 ? WindowTextColor : WindowColor);
     swatch->setToolTipText(QLatin1String(info.toolTip));
     swatch->setAccessibleName(swatch->caption());
@@ -194,11 +186,10 @@ Swatch *ControlPanel::addSwatch(ColorPanel *row, int position, int left)
     return swatch;
 }
 
-ColorPanel *ControlPanel::addFrame(QWidget *parent, const char *name, const QRect &geometry, const QColor &color)
+ColorPanel *ControlPanel::addFrame(QWidget *parent, const char *name, const QColor &color)
 {
     auto *frame = new ColorPanel(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
     frame->setColor(color);
     return frame;
 }
@@ -254,17 +245,81 @@ void ControlPanel::setCurrentSwatch(int position)
 
 void ControlPanel::setPadding(const QMargins &padding)
 {
-    const QMargins old = contentsMargins();
-    if (padding == old)
+    if (padding == contentsMargins())
         return;
-    const QPoint shift(padding.left() - old.left(), padding.top() - old.top());
-    for (QObject *child : children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isWindow())
-            widget->move(widget->pos() + shift);
-    }
     setContentsMargins(padding);
-    setFixedSize(FaceSize.grownBy(padding));
+    applyLayout();
+}
+
+void ControlPanel::setLayoutScale(qreal scale)
+{
+    if (scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    applyLayout();
+}
+
+QSize ControlPanel::faceSize() const
+{
+    return QSize(scaled(FaceSize.width()), scaled(FaceSize.height()));
+}
+
+int ControlPanel::scaled(int designed) const
+{
+    return m_layoutScale == 1 ? designed : qRound(designed * m_layoutScale);
+}
+
+QRect ControlPanel::scaled(const QRect &designed) const
+{
+    return QRect(scaled(designed.x()), scaled(designed.y()), scaled(designed.width()), scaled(designed.height()));
+}
+
+void ControlPanel::applyLayout()
+{
+    const bool designed = m_layoutScale == 1;
+    const QMargins padding = contentsMargins();
+    const QPoint offset(padding.left(), padding.top());
+    const QSize face = faceSize();
+    // The rings stay visible however small the panel.
+    const int ring = std::max(1, scaled(2));
+    const int fontPixels = std::max(1, scaled(designedFontPixels));
+
+    const QFont labelFont = instructionFont(instructionLine, scaled(designedInstructionWidth), fontPixels);
+    const QPoint labelPlaces[] = {{18, 16}, {18, 32}};
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i]->setFont(labelFont);
+        m_labels[i]->move(offset + QPoint(scaled(labelPlaces[i].x()), scaled(labelPlaces[i].y())));
+        m_labels[i]->adjustSize();
+    }
+
+    // Along the bottom edge inside the bevel, full inner width.
+    const int stripHeight = scaled(45);
+    m_strip->setGeometry(QRect(offset + QPoint(1, face.height() - 1 - stripHeight), QSize(face.width() - 2, stripHeight)));
+    m_images[0]->setLayoutScale(m_layoutScale);
+    m_images[0]->setGeometry(scaled(QRect(9, 6, 76, 35)));
+    // Left to right: Previous, Next, Show/Hide, Exit.
+    const QRect commandFrames[] = {{99, 7, 116, 31}, {225, 7, 95, 31}, {331, 7, 153, 32}, {496, 7, 62, 31}};
+    for (std::size_t i = 0; i < std::size(commandFrames); ++i) {
+        CommandImage *image = m_images[i + 1];
+        image->setLayoutScale(m_layoutScale);
+        image->move(ring, ring);
+        const QRect frame = scaled(commandFrames[i]);
+        image->parentWidget()->setGeometry(
+            designed ? frame : QRect(frame.topLeft(), image->size().grownBy(QMargins(ring, ring, ring, ring))));
+    }
+
+    m_row->setGeometry(scaled(QRect(72, 78, 609, 89)).translated(offset));
+    for (int position = 0; position < SwatchCount; ++position) {
+        Swatch *s = swatch(position);
+        QWidget *frame = s->parentWidget();
+        frame->setGeometry(scaled(QRect(swatchFrameLeft[position], 8, 74, 70)));
+        s->setGeometry(frame->rect().adjusted(ring, ring, -ring, -ring));
+        QFont font = s->font();
+        font.setPixelSize(fontPixels);
+        s->setFont(font);
+    }
+
+    setFixedSize(face.grownBy(padding));
     if (padding.isNull())
         clearMask();
     else
@@ -276,4 +331,6 @@ void ControlPanel::updatePictureScale()
 {
     for (CommandImage *image : m_images)
         image->updateScale();
+    // Sized to their pictures, the command images may have changed their frames.
+    applyLayout();
 }

@@ -48,6 +48,13 @@ public:
     // The swatch whose colour is on screen; any other position means none.
     void setCurrentSwatch(int position);
 
+    // Draws the whole panel at this fraction of its designed size, for a
+    // screen it would not fit on otherwise (see PanelFit); 1 is as designed.
+    void setLayoutScale(qreal scale);
+    qreal layoutScale() const { return m_layoutScale; }
+    // The face's size at the layout scale, padding not included.
+    QSize faceSize() const;
+
     // Re-fits the pictures after the scale factor changed.
     void updatePictureScale();
 
@@ -62,13 +69,21 @@ signals:
 
 private:
     CommandImage *addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
-                             const QString &resource, const QRect &frameGeometry, const QString &toolTip);
-    Swatch *addSwatch(ColorPanel *row, int position, int left);
-    ColorPanel *addFrame(QWidget *parent, const char *name, const QRect &geometry, const QColor &color);
+                             const QString &resource, const QString &toolTip);
+    Swatch *addSwatch(ColorPanel *row, int position);
+    ColorPanel *addFrame(QWidget *parent, const char *name, const QColor &color);
     void highlight(ColorPanel *frame);
+    // Places and sizes every control for the layout scale and padding.
+    void applyLayout();
+    int scaled(int designed) const;
+    QRect scaled(const QRect &designed) const;
 
     std::array<Swatch *, SwatchCount> m_swatches{};
     std::array<ColorPanel *, 4> m_commandFrames{};
     std::array<ColorPanel *, SwatchCount> m_swatchFrames{};
     std::array<CommandImage *, 5> m_images{};
+    std::array<QLabel *, 2> m_labels{};
+    ColorPanel *m_strip = nullptr;
+    ColorPanel *m_row = nullptr;
+    qreal m_layoutScale = 1;
 };

@@ -2,8 +2,9 @@
 
 const QList<qreal> &PictureScale::drawnScales()
 {
-    // Windows' and GNOME's steps up to 200 %, then the larger whole steps.
-    static const QList<qreal> scales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+    // Windows' and GNOME's steps up to 200 %, then the larger whole steps;
+    // 0.75 for a panel shrunk to fit a small screen, the smallest that reads.
+    static const QList<qreal> scales = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
     return scales;
 }
 

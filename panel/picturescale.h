@@ -9,7 +9,7 @@
 class PictureScale
 {
 public:
-    // The scale factors the pictures are drawn at, smallest (1) first.
+    // The scale factors the pictures are drawn at, smallest first.
     static const QList<qreal> &drawnScales();
     // The drawing for a device pixel ratio: the largest that does not
     // overflow the picture's box, so between drawn scales it is a little small.

@@ -2,6 +2,7 @@
 #include "commandimage.h"
 #include "screenshot.h"
 #include "controlpanel.h"
+#include "panelcontrol.h"
 #include "screenwindow.h"
 #include "swatch.h"
 #include "urlrecorder.h"
@@ -78,6 +79,7 @@ private slots:
     void textsOnFixedColoursUnderThemes();
     void bevelEdgesUnderThemes_data();
     void bevelEdgesUnderThemes();
+    void shrunkPanelActsAsDesigned();
 
 private:
     template<typename T = QWidget>
@@ -681,6 +683,53 @@ void TestControlPanel::bevelEdgesUnderThemes()
     for (const QPoint &point :
          {box.bottomRight(), QPoint(box.center().x(), box.bottom()), QPoint(box.right(), box.center().y())})
         QCOMPARE(panel.colorAt(point), ColorPanel::BevelShadow);
+}
+
+// On a screen too small for it the panel is drawn smaller; every control
+// still sits inside its parent, takes clicks and shows its hover ring.
+void TestControlPanel::shrunkPanelActsAsDesigned()
+{
+    m_window->resize(640, 300);
+    ControlPanel *panel = m_window->panel();
+    QVERIFY(panel->layoutScale() < 1);
+    QVERIFY(m_window->rect().adjusted(8, 8, -8, -8).contains(panel->geometry()));
+    for (QWidget *widget : panel->findChildren<QWidget *>()) {
+        if (!widget->isWindow())
+            QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+    }
+    // The frames stay apart, and each ring shows around its control.
+    for (int i = 0; i < frameNames.size(); ++i) {
+        QWidget *frame = child(frameNames[i]);
+        for (int j = i + 1; j < frameNames.size(); ++j) {
+            QWidget *other = child(frameNames[j]);
+            if (other->parentWidget() == frame->parentWidget())
+                QVERIFY2(!frame->geometry().intersects(other->geometry()), qPrintable(frameNames[i] + frameNames[j]));
+        }
+        auto *control = frame->findChild<PanelControl *>();
+        QVERIFY(control->x() >= 1 && control->geometry().right() <= frame->width() - 2);
+    }
+
+    const struct
+    {
+        const char *control;
+        QColor color;
+        const char *frame;
+    } steps[] = {{"pGreen", green, "puGreen"}, {"btmNext", blue, "puNext"},    {"imgPreviousColor", green, "puPrevious"},
+                 {"pBlack", black, "puBlack"}, {"pCustom", custom, "puCustom"}, {"pWhite", white, "puWhite"}};
+    for (const auto &step : steps) {
+        const QString name = QLatin1String(step.control);
+        moveOver(name, {3, 3});
+        QCOMPARE(highlightedFrames(), QStringList{QLatin1String(step.frame)});
+        clickOn(name);
+        QCOMPARE(m_window->backgroundColor(), step.color);
+    }
+    clickOn(QStringLiteral("imgHide"));
+    QVERIFY(!panel->isVisible());
+
+    // Back on a large screen it is the designed panel again.
+    m_window->resize(1920, 1080);
+    QCOMPARE(panel->layoutScale(), 1.0);
+    QCOMPARE(panel->size(), ControlPanel::FaceSize);
 }
 
 QTEST_MAIN(TestControlPanel)

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -57,6 +60,9 @@ private slots:
     void nothingIsReadFromOrWrittenToDisk();
     void embeddedDialogHoldsTheKeyboardAndBlocksTheWindow_data();
     void embeddedDialogHoldsTheKeyboardAndBlocksTheWindow();
+    void scrolledSize_data();
+    void scrolledSize();
+    void scrolledWhereItDoesNotFit();
 
 private:
     // Runs `answer` on the dialog once it is up, then double-clicks Custom.
@@ -247,6 +253,57 @@ void TestCustomColorChooser::embeddedDialogHoldsTheKeyboardAndBlocksTheWindow()
     QCOMPARE(m_window->backgroundColor(), afterwards);
     QTest::keyClick(m_window->windowHandle(), Qt::Key_Right);
     QCOMPARE(m_window->backgroundColor(), QColor(0, 0, 0));
+}
+
+void TestCustomColorChooser::scrolledSize_data()
+{
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("view");
+
+    QTest::newRow("too high: a bar down the side") << QSize(530, 405) << QSize(600, 320) << QSize(545, 320);
+    QTest::newRow("too wide: a bar along the bottom") << QSize(530, 405) << QSize(320, 700) << QSize(320, 420);
+    QTest::newRow("both") << QSize(530, 405) << QSize(320, 300) << QSize(320, 300);
+    QTest::newRow("the side bar makes it too wide") << QSize(530, 405) << QSize(540, 320) << QSize(540, 320);
+}
+
+void TestCustomColorChooser::scrolledSize()
+{
+    QFETCH(QSize, dialog);
+    QFETCH(QSize, room);
+    QFETCH(QSize, view);
+    QCOMPARE(CustomColorChooser::scrolledSize(dialog, room, 15), view);
+}
+
+// Larger than its room, the dialog is shown in a scroll area that lies
+// within the room, and OK, scrolled into view, confirms; with room again it
+// is shown as itself.
+void TestCustomColorChooser::scrolledWhereItDoesNotFit()
+{
+    CustomColorChooser *chooser = m_window->chooser();
+    chooser->setEmbedded(true);
+    m_window->resize(400, 300);
+    openChooser([this, chooser](QColorDialog *dialog) {
+        QScrollArea *scroller = chooser->scroller();
+        QVERIFY(scroller && scroller->widget() == dialog);
+        QVERIFY(m_window->rect().contains(QRect(scroller->mapTo(m_window, QPoint(0, 0)), scroller->size())));
+        QVERIFY(dialog->hasFocus() || dialog->isAncestorOf(QApplication::focusWidget()));
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        scroller->ensureWidgetVisible(ok);
+        const QPoint okCentre = ok->mapTo(scroller->viewport(), ok->rect().center());
+        QVERIFY(scroller->viewport()->rect().contains(okCentre));
+        dialog->setCurrentColor(magenta);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(m_window->backgroundColor(), magenta);
+
+    m_window->resize(800, 600);
+    openChooser([chooser](QColorDialog *dialog) {
+        QVERIFY(chooser->scroller()->widget() != dialog);
+        QCOMPARE(dialog->parentWidget(), chooser->shield());
+        dialog->reject();
+    });
 }
 
 int main(int argc, char *argv[])

@@ -99,6 +99,7 @@ private slots:
     void doubleClicksOnTheBackgroundCountTwice();
     void touchGestures_data();
     void touchGestures();
+    void touchOnThePanelClicksItsControls_data();
     void touchOnThePanelClicksItsControls();
     void hiddenPanelLeavesTheWholeScreenToTheBackground();
     void panelIsCentred_data();
@@ -346,8 +347,19 @@ void TestScreenWindow::touchGestures()
 
 }
 
+void TestScreenWindow::touchOnThePanelClicksItsControls_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("as designed") << QSize();
+    QTest::newRow("shrunk to fit") << QSize(640, 300);
+}
+
 void TestScreenWindow::touchOnThePanelClicksItsControls()
 {
+    QFETCH(QSize, windowSize);
+    if (windowSize.isValid())
+        m_window->resize(windowSize);
+    QCOMPARE(m_window->panel()->layoutScale() < 1, windowSize.isValid());
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
     QWidget *next = m_window->findChild<QWidget *>(QStringLiteral("btmNext"));
     QVERIFY(next);
@@ -416,21 +428,30 @@ void TestScreenWindow::panelIsCentred_data()
 {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<QPoint>("panelPosition");
+    QTest::addColumn<QSize>("panelSize");
 
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(591, 421);
-    QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(314, 265);
-    QTest::newRow("odd 1001x601") << QSize(1001, 601) << QPoint(131, 181);
-    QTest::newRow("even 1000x600") << QSize(1000, 600) << QPoint(131, 181);
-    QTest::newRow("smaller than the panel") << QSize(640, 200) << QPoint(-49, -19);
+    const QSize designed(739, 239);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(591, 421) << designed;
+    QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(314, 265) << designed;
+    QTest::newRow("odd 1001x601") << QSize(1001, 601) << QPoint(131, 181) << designed;
+    QTest::newRow("even 1000x600") << QSize(1000, 600) << QPoint(131, 181) << designed;
+    QTest::newRow("just wide enough") << QSize(755, 255) << QPoint(8, 8) << designed;
+    // Drawn as at 75 %: 554x179.
+    QTest::newRow("smaller than the panel") << QSize(640, 200) << QPoint(43, 11) << QSize(554, 179);
+    QTest::newRow("one pixel too narrow") << QSize(754, 600) << QPoint(100, 211) << QSize(554, 179);
+    // Too low even for that: as large as fits, 134 of 239 rows.
+    QTest::newRow("too small for the smallest drawing") << QSize(500, 150) << QPoint(43, 8) << QSize(414, 134);
 }
 
 void TestScreenWindow::panelIsCentred()
 {
     QFETCH(QSize, windowSize);
     QFETCH(QPoint, panelPosition);
+    QFETCH(QSize, panelSize);
 
     m_window->resize(windowSize);
     QCOMPARE(m_window->panel()->pos(), panelPosition);
+    QCOMPARE(m_window->panel()->size(), panelSize);
 }
 
 void TestScreenWindow::colourChangeRepaintsBackgroundOnly()

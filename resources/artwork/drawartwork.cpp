@@ -150,8 +150,13 @@ public:
     int operator()(int designed) const { return qRound(designed * m_scale); }
     // Strokes centre on a row or column only when they are odd.
     int odd(int designed) const { return (*this)(designed) | 1; }
-    // Text no larger than the design scaled, so labels keep their margins.
-    int fontPixels(int designed) const { return qMax(designed, qFloor(designed * m_scale + 1e-9)); }
+    // Text no larger than the design scaled, so labels keep their margins;
+    // above 1x never smaller than the design either.
+    int fontPixels(int designed) const
+    {
+        const int scaled = qFloor(designed * m_scale + 1e-9);
+        return m_scale < 1 ? scaled : qMax(designed, scaled);
+    }
     QSize operator()(const QSize &designed) const { return QSize((*this)(designed.width()), (*this)(designed.height())); }
 
 private:

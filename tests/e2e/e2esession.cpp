@@ -51,7 +51,9 @@ bool E2eSession::start(const Options &options, QString *error)
 
 bool E2eSession::startDesktop(const Options &options, QString *error)
 {
-    m_scale = options.dpi > 0 ? options.dpi / 96.0 : 1.0;
+    // QT_SCALE_FACTOR, where brivanto is given one, multiplies the desktop's scale.
+    const qreal factor = m_appVariables.value(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1")).toDouble();
+    m_scale = (options.dpi > 0 ? options.dpi / 96.0 : 1.0) * (factor > 0 ? factor : 1.0);
     m_windowManager = options.windowManager;
     if (m_platform == Platform::X11) {
         if (!m_desktop.start(options, error) || !m_sender.start(m_desktop.environment(), error))

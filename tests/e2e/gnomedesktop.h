@@ -71,6 +71,9 @@ public:
     // like the pointer.
     bool touch(const e2e::Gesture &gesture, QString *error = nullptr);
 
+    // The monitor's scale from now on, as the display settings set it.
+    bool setScale(qreal scale, QString *error);
+
     // The whole monitor in device pixels.
     QImage grab(QString *error = nullptr);
     // A part of it, in the shell's logical pixels: quicker for many pictures.
@@ -89,7 +92,6 @@ private:
     bool leaveOverview(QString *error);
     bool startTouch(QString *error);
     bool sendTouches(const e2e::Gesture &changes, QString *error);
-    bool setScale(qreal scale, QString *error);
     bool call(const QString &service, const QString &path, const QString &interface, const QString &method,
               const QVariantList &arguments, QString *error, QVariantList *answer = nullptr);
     QImage screenshot(const QString &method, QVariantList arguments, QString *error);

@@ -1,5 +1,8 @@
 #include "panellayout.h"
 
+#include "panelfit.h"
+#include "picturescale.h"
+
 #include <QtMath>
 #include <array>
 
@@ -14,7 +17,6 @@ constexpr QPoint swatchRowOrigin{72, 78};
 constexpr std::array<int, PanelLayout::SwatchCount> swatchFrameLefts{9, 110, 210, 310, 411, 512};
 constexpr QSize swatchFrameSize{74, 70};
 constexpr QRect swatchInFrame{2, 2, 70, 66};
-constexpr QPoint pictureInFrame{2, 2};
 
 const char *const pictureNames[PanelLayout::CommandCount] = {"previous", "next", "showhide", "exit"};
 const char *const frameNames[PanelLayout::FrameCount] = {"Previous", "Next",  "Show/Hide", "Exit", "Black",
@@ -43,14 +45,35 @@ PanelLayout::PanelLayout(const QRect &monitor, qreal scale)
     , m_screen(monitor.size())
     , m_logicalScreen(qRound(monitor.width() / scale), qRound(monitor.height() / scale))
     , m_scale(scale)
+    , m_layoutScale(PanelFit::forScreen(m_logicalScreen, scale).layoutScale)
 {
+}
+
+qreal PanelLayout::pictureScale() const
+{
+    return PictureScale::drawnScaleFor(m_scale * m_layoutScale);
+}
+
+int PanelLayout::at(int designed) const
+{
+    return m_layoutScale == 1 ? designed : qRound(designed * m_layoutScale);
+}
+
+QSizeF PanelLayout::faceSize() const
+{
+    return QSizeF(at(PanelSize.width()), at(PanelSize.height()));
+}
+
+int PanelLayout::ring() const
+{
+    return qMax(1, at(2));
 }
 
 QPointF PanelLayout::panelOrigin() const
 {
     // Integer division, as the program centres it.
-    return QPointF(m_logicalScreen.width() / 2 - PanelSize.width() / 2,
-                   m_logicalScreen.height() / 2 - PanelSize.height() / 2);
+    const QSize face = faceSize().toSize();
+    return QPointF(m_logicalScreen.width() / 2 - face.width() / 2, m_logicalScreen.height() / 2 - face.height() / 2);
 }
 
 QRect PanelLayout::toDevice(const QRectF &logical) const
@@ -71,13 +94,14 @@ QPoint PanelLayout::toDevice(const QPointF &logical) const
 
 QRect PanelLayout::panel() const
 {
-    return toDevice(QRectF(panelOrigin(), QSizeF(PanelSize)));
+    return toDevice(QRectF(panelOrigin(), faceSize()));
 }
 
 QRectF PanelLayout::swatchFrameLogical(int position) const
 {
-    const QPointF topLeft = panelOrigin() + QPointF(swatchRowOrigin) + QPointF(swatchFrameLefts[position], 8);
-    return QRectF(topLeft, QSizeF(swatchFrameSize));
+    const QPointF topLeft = panelOrigin() + QPointF(at(swatchRowOrigin.x()), at(swatchRowOrigin.y()))
+                            + QPointF(at(swatchFrameLefts[position]), at(8));
+    return QRectF(topLeft, QSizeF(at(swatchFrameSize.width()), at(swatchFrameSize.height())));
 }
 
 QRect PanelLayout::swatchFrame(int position) const
@@ -87,12 +111,27 @@ QRect PanelLayout::swatchFrame(int position) const
 
 QRect PanelLayout::swatch(int position) const
 {
-    return toDevice(swatchInFrame.toRectF().translated(swatchFrameLogical(position).topLeft()));
+    const QRectF frame = swatchFrameLogical(position);
+    if (m_layoutScale == 1)
+        return toDevice(swatchInFrame.toRectF().translated(frame.topLeft()));
+    return toDevice(frame.adjusted(ring(), ring(), -ring(), -ring()));
+}
+
+QPointF PanelLayout::stripTopLeft() const
+{
+    // Along the bottom edge inside the bevel.
+    return panelOrigin() + QPointF(stripOrigin.x(), faceSize().height() - 1 - at(45));
 }
 
 QRectF PanelLayout::commandFrameLogical(Command command) const
 {
-    return commandFrames[command].toRectF().translated(panelOrigin() + QPointF(stripOrigin));
+    const QRect designed = commandFrames[command];
+    if (m_layoutScale == 1)
+        return designed.toRectF().translated(stripTopLeft());
+    // Sized to its picture, with the ring around it.
+    const QSize drawn = picture(command).size();
+    const QSizeF size(qCeil(drawn.width() / m_scale) + 2 * ring(), qCeil(drawn.height() / m_scale) + 2 * ring());
+    return QRectF(stripTopLeft() + QPointF(at(designed.x()), at(designed.y())), size);
 }
 
 QRect PanelLayout::commandFrame(Command command) const
@@ -103,17 +142,18 @@ QRect PanelLayout::commandFrame(Command command) const
 QRect PanelLayout::command(Command command) const
 {
     const QSizeF pictureSize = QSizeF(picture(command).size()) / m_scale;
-    return toDevice(QRectF(commandFrameLogical(command).topLeft() + QPointF(pictureInFrame), pictureSize));
+    return toDevice(QRectF(commandFrameLogical(command).topLeft() + QPointF(ring(), ring()), pictureSize));
 }
 
 QRect PanelLayout::logo() const
 {
-    return toDevice(logoBox.toRectF().translated(panelOrigin() + QPointF(stripOrigin)));
+    const QRectF box(at(logoBox.x()), at(logoBox.y()), at(logoBox.width()), at(logoBox.height()));
+    return toDevice(box.translated(stripTopLeft()));
 }
 
 QRect PanelLayout::instructionBand() const
 {
-    return toDevice(QRectF(panelOrigin() + QPointF(18, 16), QSizeF(PanelSize.width() - 1 - 18, 15)));
+    return toDevice(QRectF(panelOrigin() + QPointF(at(18), at(16)), QSizeF(faceSize().width() - 1 - at(18), at(15))));
 }
 
 QRect PanelLayout::frame(int index) const
@@ -132,7 +172,8 @@ QList<QPoint> PanelLayout::ringSamples(int frameIndex) const
                                                      : swatchFrameLogical(frameIndex - CommandCount);
     const qreal middleX = logical.left() + qFloor(logical.width() / 2);
     const qreal middleY = logical.top() + qFloor(logical.height() / 2);
-    return {toDevice(QPointF(logical.left() + 1, middleY)), toDevice(QPointF(middleX, logical.top() + 1))};
+    const int inner = ring() - 1;
+    return {toDevice(QPointF(logical.left() + inner, middleY)), toDevice(QPointF(middleX, logical.top() + inner))};
 }
 
 bool PanelLayout::onScreen(QPoint point) const
@@ -182,7 +223,7 @@ QList<QPoint> PanelLayout::panelGreySamples() const
                                   {72 + 4, 78 + 4}, {72 + 604, 78 + 84}, {369, 119}};
     QList<QPoint> samples;
     for (const QPointF &spot : spots) {
-        const QPoint point = toDevice(origin + spot);
+        const QPoint point = toDevice(origin + spot * m_layoutScale);
         if (onScreen(point))
             samples << point;
     }
@@ -191,27 +232,33 @@ QList<QPoint> PanelLayout::panelGreySamples() const
 
 QPoint PanelLayout::pointerRest() const
 {
-    return toDevice(panelOrigin() + QPointF(5, 45));
+    const QPoint rest = toDevice(panelOrigin() + QPointF(5, 45) * m_layoutScale);
+    if (m_layoutScale == 1)
+        return rest;
+    // On a shrunk panel the pointer's picture, which keeps its size, would
+    // cover the panel's left edge where it is read: clear to the right of
+    // that, shadow included.
+    return QPoint(qMax(rest.x(), panel().left() + qCeil(3 * m_scale) + 12), rest.y());
 }
 
 QImage PanelLayout::picture(Command command) const
 {
-    return loadPicture(pictureNames[command], m_scale);
+    return loadPicture(pictureNames[command], pictureScale());
 }
 
 QImage PanelLayout::logoPicture() const
 {
-    return loadPicture("logo", m_scale);
+    return loadPicture("logo", pictureScale());
 }
 
 QPoint PanelLayout::pictureTopLeft(Command command) const
 {
-    const QPointF logical = commandFrameLogical(command).topLeft() + QPointF(pictureInFrame);
+    const QPointF logical = commandFrameLogical(command).topLeft() + QPointF(ring(), ring());
     return m_origin + QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
 }
 
 QPoint PanelLayout::logoTopLeft() const
 {
-    const QPointF logical = panelOrigin() + QPointF(stripOrigin) + QPointF(logoBox.topLeft());
+    const QPointF logical = stripTopLeft() + QPointF(at(logoBox.x()), at(logoBox.y()));
     return m_origin + QPoint(qRound(logical.x() * m_scale), qRound(logical.y() * m_scale));
 }

@@ -10,6 +10,8 @@
 // Where brivanto's controls are on the screen, in device pixels, for the
 // monitor it covers (a part of the root, or all of it) and its scale factor. Computed from the panel's designed geometry, so a
 // control that moves or a panel that is not centred shows up as a mismatch.
+// On a screen too small for the designed panel, from that geometry shrunk
+// to the size the program's fitting rule gives, each length rounded.
 class PanelLayout
 {
 public:
@@ -30,6 +32,11 @@ public:
     qreal scale() const { return m_scale; }
     // The screen in the program's own (logical) pixels.
     QSize logicalScreen() const { return m_logicalScreen; }
+    // The panel's size as a fraction of the designed one: 1 where it fits.
+    qreal layoutScale() const { return m_layoutScale; }
+    // The scale of the drawings the pictures are: the scale factor where the
+    // panel fits, the smaller one it is drawn at where not.
+    qreal pictureScale() const;
 
     QRect panel() const;
     QRect swatch(int position) const;
@@ -69,12 +76,18 @@ private:
     QRect toDevice(const QRectF &logical) const;
     QPoint toDevice(const QPointF &logical) const;
     QPointF panelOrigin() const;
+    QPointF stripTopLeft() const;
     QRectF commandFrameLogical(Command command) const;
     QRectF swatchFrameLogical(int position) const;
     bool onScreen(QPoint point) const;
+    // A designed length at the layout scale, as the program rounds it.
+    int at(int designed) const;
+    QSizeF faceSize() const;
+    int ring() const;
 
     QPoint m_origin;
     QSize m_screen;
     QSize m_logicalScreen;
     qreal m_scale = 1.0;
+    qreal m_layoutScale = 1.0;
 };

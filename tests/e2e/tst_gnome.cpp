@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void startCoversTheTopBarAtOnce_data();
     void startCoversTheTopBarAtOnce();
+    void panelCentredFromTheFirstFrameAfterAScaleChange();
     void everyday_data() { platforms(); }
     void everyday();
     void hoverRing_data() { platforms(); }
@@ -129,6 +130,61 @@ void TestGnome::startCoversTheTopBarAtOnce()
         app.stop();
         // The desktop back with its top bar before the next start.
         QTRY_VERIFY_WITH_TIMEOUT(!allBlack(gnome.grabArea(topBar)), e2e::scaled(10000));
+        QThread::msleep(500);
+    }
+}
+
+void TestGnome::panelCentredFromTheFirstFrameAfterAScaleChange()
+{
+    // Started right after the desktop went from scale 1 to 2, natively: in
+    // every screenshot that shows the panel, from the first, it is centred
+    // for the new scale, in each of 20 starts (BRIVANTO_GNOME_STARTS sets
+    // how many).
+    E2eSession session(E2eSession::Platform::Gnome);
+    QString error;
+    const QSize screen(1920, 1080);
+    QVERIFY2(session.startDesktop({screen}, &error), qPrintable(error));
+    GnomeDesktop &gnome = session.gnome();
+    const PanelLayout layout(screen, 2.0);
+    const QRect panel = layout.panel();
+    const QList<QPoint> outside = {panel.topLeft() - QPoint(3, 3), panel.bottomRight() + QPoint(3, 3),
+                                   QPoint(panel.center().x(), panel.top() - 3), QPoint(panel.left() - 3, panel.center().y())};
+    const QList<QPoint> inside = layout.panelGreySamples();
+    const int starts = qEnvironmentVariableIsSet("BRIVANTO_GNOME_STARTS") ? qMax(1, qEnvironmentVariableIntValue("BRIVANTO_GNOME_STARTS")) : 20;
+    for (int start = 1; start <= starts; ++start) {
+        QVERIFY2(gnome.setScale(2, &error), qPrintable(error));
+        QProcessEnvironment environment = gnome.environment(false);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        BrivantoProcess app;
+        QVERIFY2(app.start(environment, session.homePath(), &error), qPrintable(error));
+        // Until the panel has been seen in its place in several shots in a row.
+        const QDeadlineTimer deadline(e2e::scaled(20000));
+        for (int placed = 0; placed < 5;) {
+            QVERIFY2(!deadline.hasExpired(), qPrintable(QStringLiteral("start %1: the panel never settled").arg(start)));
+            const QImage shot = gnome.grab(&error);
+            QVERIFY2(!shot.isNull(), qPrintable(error));
+            QVERIFY2(shot.size() == screen, qPrintable(QStringLiteral("screenshot %1x%2").arg(shot.width()).arg(shot.height())));
+            // A good part of the screen in panel grey, wherever: the panel is
+            // up. The top bar's few light pixels are not enough.
+            int greySpots = 0;
+            for (int y = 0; y < shot.height(); y += 4) {
+                const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+                for (int x = 0; x < shot.width(); x += 4)
+                    greySpots += (line[x] & 0xFFFFFF) == (E2eSession::PanelGrey.rgb() & 0xFFFFFF);
+            }
+            if (greySpots < 2000)
+                continue;
+            const auto grey = [&shot](QPoint p) { return shot.pixelColor(p) == E2eSession::PanelGrey; };
+            const bool centred = std::all_of(inside.cbegin(), inside.cend(), grey)
+                                 && std::none_of(outside.cbegin(), outside.cend(), grey);
+            if (!centred) {
+                const QString path = session.save(Screenshot(shot), QStringLiteral("off-centre"));
+                QFAIL(qPrintable(QStringLiteral("start %1: the panel is not centred (%2)").arg(start).arg(path)));
+            }
+            ++placed;
+        }
+        app.stop();
+        QVERIFY2(gnome.setScale(1, &error), qPrintable(error));
         QThread::msleep(500);
     }
 }
