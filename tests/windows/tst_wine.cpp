@@ -23,6 +23,9 @@ using namespace e2e;
 namespace {
 
 const QSize Screen(1920, 1080);
+// Of different sizes, so that covering the wrong one shows; the root below
+// the right one belongs to no monitor.
+const QList<QRect> SideBySide = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
 const QString InstalledExe = QStringLiteral("C:\\Program Files\\Brivanto\\brivanto.exe");
 const QString Uninstaller = QStringLiteral("C:\\Program Files\\Brivanto\\Uninstall.exe");
 // Where Apps & features finds the uninstaller.
@@ -85,10 +88,17 @@ private slots:
     void chooser();
     void installer();
     void screenKeptOn();
+    void twoMonitors_data();
+    void twoMonitors();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
     bool start(E2eSession &session, const QString &exe, QString *error, int dpi = 0, const QString &wineDebug = {});
+    bool start(E2eSession &session, const QString &exe, const TestDesktop::Options &options, const QString &wineDebug,
+               QString *error);
+    // Two monitors side by side, each an output of its own, with the pointer
+    // on `pointerMonitor` when the program starts.
+    bool startOnMonitor(E2eSession &session, int pointerMonitor, QString *error);
     bool waitForExitCodeZero(E2eSession &session, QString *error);
 
     WinePrefix m_prefix;
@@ -110,15 +120,30 @@ void TestWine::cleanup()
 
 bool TestWine::start(E2eSession &session, const QString &exe, QString *error, int dpi, const QString &wineDebug)
 {
+    TestDesktop::Options options;
+    options.screen = Screen;
+    options.dpi = dpi;
+    return start(session, exe, options, wineDebug, error);
+}
+
+bool TestWine::startOnMonitor(E2eSession &session, int pointerMonitor, QString *error)
+{
+    TestDesktop::Options options;
+    options.monitors = SideBySide;
+    options.monitorsAsOutputs = true;
+    session.setStartMonitor(pointerMonitor);
+    return start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), options, {}, error);
+}
+
+bool TestWine::start(E2eSession &session, const QString &exe, const TestDesktop::Options &options,
+                     const QString &wineDebug, QString *error)
+{
     session.app().setCommand(QStringLiteral("wine"), {exe});
     for (const auto &[name, value] : m_prefix.variables())
         session.setAppVariable(name, value);
     if (!wineDebug.isEmpty())
         session.setAppVariable(QStringLiteral("WINEDEBUG"), wineDebug);
     session.setAppVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
-    TestDesktop::Options options;
-    options.screen = Screen;
-    options.dpi = dpi;
     if (!session.startDesktop(options, error))
         return false;
     // Wine now and then fails to lay out a new process's memory before any
@@ -415,6 +440,56 @@ void TestWine::screenKeptOn()
     QTRY_COMPARE_WITH_TIMEOUT(lastState(), QStringLiteral("0x80000000"), e2e::scaled(10000));
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::twoMonitors_data()
+{
+    QTest::addColumn<int>("pointerMonitor");
+    // The left one is Windows' primary monitor.
+    QTest::newRow("pointer on the left") << 0;
+    QTest::newRow("pointer on the right") << 1;
+}
+
+void TestWine::twoMonitors()
+{
+    if (!TestDesktop::outputsAvailable())
+        QSKIP("two monitors for Wine need Xorg and its dummy video driver (xserver-xorg-video-dummy)");
+    QFETCH(int, pointerMonitor);
+    E2eSession session;
+    QString error;
+    QVERIFY2(startOnMonitor(session, pointerMonitor, &error), qPrintable(error));
+    // That monitor covered to its edges, the panel centred on it, the rest
+    // of the desktop as it was.
+    QString wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    session.save(session.grab(), QStringLiteral("monitor%1").arg(pointerMonitor));
+    const Step steps[] = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"right click on the background", clickBackground(3), {2, true}},
+        {"Enter hides the panel", pressKeys("Return"), {2, false}},
+        {"Enter shows it", pressKeys("Return"), {2, true}},
+    };
+    for (const Step &step : steps) {
+        wrong = play(session, step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // The chooser comes up on the monitor under test.
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, true), "a double click on Custom opened no chooser");
+    QRect chooser, frame;
+    QVERIFY2(session.desktop().findWindow(QStringLiteral("Select Color"), &chooser, &frame, &error), qPrintable(error));
+    session.save(session.grab(), QStringLiteral("chooser%1").arg(pointerMonitor));
+    QVERIFY2(session.layout().monitor().contains(chooser),
+             qPrintable(QStringLiteral("the chooser lies at %1,%2 %3x%4")
+                            .arg(chooser.x())
+                            .arg(chooser.y())
+                            .arg(chooser.width())
+                            .arg(chooser.height())));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, false), "the chooser did not close");
+    wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
