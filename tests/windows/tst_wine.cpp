@@ -90,6 +90,7 @@ private slots:
     void screenKeptOn();
     void twoMonitors_data();
     void twoMonitors();
+    void tooltipColors();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
@@ -490,6 +491,65 @@ void TestWine::twoMonitors()
     QVERIFY2(waitForChooser(session, false), "the chooser did not close");
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestWine::tooltipColors()
+{
+    // Windows' own tooltip colours, set as the user's: light yellow, black
+    // text. Wine's light theme has white and draws its own text in grey.
+    const QString colors = QStringLiteral("HKCU\\Control Panel\\Colors");
+    QString error;
+    const auto setColor = [&](const char *name, const char *value, QString *failure) {
+        return m_prefix.wine({QStringLiteral("reg"), QStringLiteral("add"), colors, QStringLiteral("/v"),
+                              QLatin1String(name), QStringLiteral("/d"), QLatin1String(value), QStringLiteral("/f")},
+                             failure);
+    };
+    QVERIFY2(setColor("InfoWindow", "255 255 225", &error) && setColor("InfoText", "0 0 0", &error), qPrintable(error));
+    const auto reset = qScopeGuard([&] {
+        QString ignored;
+        m_prefix.endProcesses();
+        setColor("InfoWindow", "255 255 255", &ignored);
+    });
+    m_prefix.endProcesses();
+
+    E2eSession session;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const QRect red = session.layout().swatch(2);
+    QVERIFY2(session.move(red.center(), &error), qPrintable(error));
+    const QColor tipBackground(255, 255, 225);
+    // Below the pointer, kept on the screen.
+    const QRect below(red.center().x() - 40, red.center().y(), 400, 80);
+    QRect box;
+    const QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            box = QRect();
+            int count = 0;
+            for (int y = below.top(); y <= below.bottom(); ++y) {
+                for (int x = below.left(); x <= below.right(); ++x) {
+                    if (shot.colorAt({x, y}) == tipBackground) {
+                        box |= QRect(x, y, 1, 1);
+                        ++count;
+                    }
+                }
+            }
+            if (count < 400)
+                return QStringLiteral("no tooltip in the tooltip colour below the pointer");
+            // Its text: dark ink on the fill, not the theme's grey.
+            const QRect inside = box.adjusted(1, 1, -1, -1);
+            int darkest = 255;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shot.colorAt({x, y});
+                    darkest = qMin(darkest, qMax(c.red(), qMax(c.green(), c.blue())));
+                }
+            }
+            return darkest <= 0x40 ? QString()
+                                   : QStringLiteral("the tooltip's darkest text is %1 a channel").arg(darkest);
+        },
+        e2e::scaled(10000));
+    session.save(session.grab(), QStringLiteral("tooltip"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(box.width() > 40 && box.height() > 10, "the tooltip box is too small for its text");
 }
 
 QTEST_GUILESS_MAIN(TestWine)
