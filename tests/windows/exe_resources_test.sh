@@ -1,26 +1,17 @@
 #!/usr/bin/env bash
-# What Windows shows of brivanto.exe before it runs: the icon, the version
-# details, the application manifest, a GUI program (no console window) and no
-# DLL beyond Windows' own.
-#   exe_resources_test.sh brivanto.exe brivanto.ico version
+# What Windows shows of brivanto.exe before it runs: the icon (the
+# installer's too), the version details, the application manifest, a GUI
+# program (no console window) and no DLL beyond Windows' own.
+#   exe_resources_test.sh brivanto.exe brivanto.ico version installer.exe
 set -euo pipefail
-exe=$1 ico=$2 version=$3
+exe=$1 ico=$2 version=$3 installer=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The icon group, taken back out as an .ico, holds the project's icon image for image.
-wrestool -x --type=14 -o "$work/exe.ico" "$exe"
-[ -s "$work/exe.ico" ] || fail "no icon in $exe"
-mkdir "$work/want" "$work/have"
-icotool -x -o "$work/want" "$ico"
-icotool -x -o "$work/have" "$work/exe.ico"
-diff <(icotool -l "$ico") <(icotool -l "$work/exe.ico") || fail "icon sizes differ"
-# icotool names the images after the .ico they came from: pair them by index.
-for image in "$work"/want/*; do
-    index=${image##*/}; index=${index#*_}
-    cmp -s "$image" "$work"/have/*_"$index" || fail "icon image $index differs"
-done
+bash "$(dirname "$0")/exe_icon.sh" "$exe" "$ico"
+# The installer shows the same icon.
+bash "$(dirname "$0")/exe_icon.sh" "$installer" "$ico"
 
 # The version resource's strings, UTF-16 on disk.
 wrestool -x --type=16 --raw -o "$work/version.bin" "$exe"

@@ -397,6 +397,13 @@ void TestWine::installer()
              qPrintable(error));
     QVERIFY2(QFileInfo::exists(m_prefix.hostPath(InstalledExe)), "no brivanto.exe in Program Files");
     QVERIFY2(QFileInfo::exists(m_prefix.hostPath(Uninstaller)), "no uninstaller");
+    // The uninstaller, written by the installer, shows Brivanto's icon.
+    QByteArray iconCheck;
+    QVERIFY2(e2e::runTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("bash"),
+                          {QStringLiteral(BRIVANTO_ICON_CHECK), m_prefix.hostPath(Uninstaller),
+                           QStringLiteral(BRIVANTO_ICO)},
+                          &error, &iconCheck),
+             qPrintable(error + QString::fromLocal8Bit(iconCheck)));
     const QString shortcut = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"));
     QVERIFY2(shortcut.contains(QLatin1String("/Start Menu/Programs/")), qPrintable("Start-menu entry: " + shortcut));
     QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error), qPrintable(error));
