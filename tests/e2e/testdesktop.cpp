@@ -185,10 +185,10 @@ bool TestDesktop::showOutput(int index, const QRect &geometry, QString *error)
     const QString output = QStringLiteral("DUMMY%1").arg(index);
     if (!addMode(output, geometry.size(), error))
         return false;
-    // The screen keeps its size, as a monitor unplugged from a desktop leaves
-    // the others where they were.
-    // The driver reports the output connected only when the server looks at
-    // it again (a query such as xrandr's own), which Wine never asks for.
+    // The screen keeps the whole desktop's size, which xrandr would
+    // otherwise fit to the outputs set so far. The driver reports the
+    // output connected only once the server looks at it again (a query such
+    // as xrandr's own), which Wine never asks for.
     return run(QStringLiteral("xrandr"),
                {QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(m_screenSize.width()).arg(m_screenSize.height()),
                 QStringLiteral("--output"), output, QStringLiteral("--mode"),
@@ -200,11 +200,7 @@ bool TestDesktop::showOutput(int index, const QRect &geometry, QString *error)
 
 bool TestDesktop::removeMonitor(int index, QString *error)
 {
-    const QStringList arguments = m_monitorsAsOutputs
-        ? QStringList{QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(m_screenSize.width()).arg(m_screenSize.height()),
-                      QStringLiteral("--output"), QStringLiteral("DUMMY%1").arg(index), QStringLiteral("--off")}
-        : QStringList{QStringLiteral("--delmonitor"), monitorName(index)};
-    if (!run(QStringLiteral("xrandr"), arguments, error))
+    if (!run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorName(index)}, error))
         return false;
     m_monitors[index] = QRect();
     return true;
@@ -212,10 +208,7 @@ bool TestDesktop::removeMonitor(int index, QString *error)
 
 bool TestDesktop::restoreMonitor(int index, QString *error)
 {
-    const bool restored = m_monitorsAsOutputs
-        ? showOutput(index, m_declaredMonitors[index], error)
-        : declareMonitor(index, m_declaredMonitors[index], QStringLiteral("none"), error);
-    if (!restored)
+    if (!declareMonitor(index, m_declaredMonitors[index], QStringLiteral("none"), error))
         return false;
     m_monitors[index] = m_declaredMonitors[index];
     return true;

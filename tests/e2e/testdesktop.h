@@ -37,7 +37,8 @@ public:
         bool rootMonitorListed = false;
         // Each monitor an output of its own, on an Xorg server with the dummy
         // video driver: Wine takes outputs for monitors, and sees the
-        // monitors declared on one Xvfb output as one wide monitor.
+        // monitors declared on one Xvfb output as one wide monitor. They
+        // cannot be removed (Wine does not follow it).
         bool monitorsAsOutputs = false;
         // Wayland only: the output's refresh rate, which paces the frame
         // callbacks. The default makes a screen read wait no frame.
