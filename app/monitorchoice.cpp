@@ -66,10 +66,14 @@ int MonitorChoice::monitorUnder(const QList<QRect> &monitors, const QRect &windo
     return monitors.isEmpty() ? -1 : 0;
 }
 
+bool MonitorChoice::knowsPointerAtStart(QStringView platformName)
+{
+    return platformName == u"xcb" || platformName == u"windows";
+}
+
 QScreen *MonitorChoice::startScreen()
 {
-    // Only X11 knows where the pointer is before the program has a window.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!knowsPointerAtStart(QGuiApplication::platformName()))
         return nullptr;
     const QList<QScreen *> screens = QGuiApplication::screens();
     const int index = monitorAt(geometries(screens), QCursor::pos());

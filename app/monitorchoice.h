@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QStringView>
 
 class QScreen;
 
@@ -24,9 +25,12 @@ public:
     // (its monitor went away) the first remaining one.
     static int monitorUnder(const QList<QRect> &monitors, const QRect &window);
 
+    // Whether the toolkit's platform `platformName` knows where the pointer
+    // is before the program has a window: X11 and Windows do; on Wayland the
+    // compositor places a new window itself.
+    static bool knowsPointerAtStart(QStringView platformName);
     // The monitor under the pointer, where the user started the program; null
-    // where the pointer is not known before a window exists (Wayland: there
-    // the compositor chooses).
+    // where the pointer is not known before a window exists.
     static QScreen *startScreen();
     // `current` itself unless it holds another screen, else the monitor inside
     // it that the window lies on.

@@ -19,6 +19,8 @@ private slots:
     void monitorAt();
     void monitorUnder_data();
     void monitorUnder();
+    void knowsPointerAtStart_data();
+    void knowsPointerAtStart();
 };
 
 void TestMonitorChoice::monitorAt_data()
@@ -62,6 +64,24 @@ void TestMonitorChoice::monitorUnder()
     QFETCH(QRect, window);
     QFETCH(int, expected);
     QCOMPARE(MonitorChoice::monitorUnder(monitors, window), expected);
+}
+
+void TestMonitorChoice::knowsPointerAtStart_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("X11") << QStringLiteral("xcb") << true;
+    QTest::newRow("Windows") << QStringLiteral("windows") << true;
+    QTest::newRow("Wayland") << QStringLiteral("wayland") << false;
+    QTest::newRow("Wayland, EGL") << QStringLiteral("wayland-egl") << false;
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << false;
+}
+
+void TestMonitorChoice::knowsPointerAtStart()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, expected);
+    QCOMPARE(MonitorChoice::knowsPointerAtStart(platform), expected);
 }
 
 QTEST_GUILESS_MAIN(TestMonitorChoice)

@@ -557,6 +557,57 @@ void drawIcons()
               icnsFile({ { "ic07", iconAt(128) }, { "ic08", iconAt(256) }, { "ic09", iconAt(512) } }));
 }
 
+// ---------------------------------------------------------------------------
+// The Windows installer's pictures, as its Modern UI shows them: a 150 x 57
+// header on every page of the installer and the uninstaller, and a 164 x 314
+// side picture on their first and last pages. Uncompressed BMP, which is all
+// it reads.
+
+QByteArray bmpBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+// The icon and the name beside or below it, on `background`.
+QImage drawBrand(const QSize &size, const QColor &background, const QColor &text, int iconSize, bool nameBelow)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QImage icon = iconAt(iconSize);
+    const QString name = QStringLiteral("Brivanto");
+    const QFont font = dejaVu(nameBelow ? 24 : 16, true);
+    const QRect ink = inkBounds(font, name);
+    painter.setFont(font);
+    painter.setPen(text);
+    if (nameBelow) {
+        const int top = (size.height() - iconSize - 16 - ink.height()) / 3;
+        painter.drawImage((size.width() - iconSize) / 2, top, icon);
+        painter.drawText((size.width() - ink.width()) / 2 - ink.left(), top + iconSize + 16 - ink.top(), name);
+    } else {
+        const int margin = (size.height() - iconSize) / 2;
+        painter.drawImage(margin, margin, icon);
+        const int left = margin + iconSize + margin;
+        painter.drawText(left + (size.width() - left - ink.width()) / 2 - ink.left(),
+                         (size.height() - ink.height()) / 2 - ink.top(), name);
+    }
+    painter.end();
+    return image;
+}
+
+void drawInstallerPictures()
+{
+    if (!fontIsInstalled(dejaVu(16, true)))
+        return;
+    writeFile(QStringLiteral("icons/installer-header.bmp"), bmpBytes(drawBrand({150, 57}, Qt::white, caseOutline, 48, false)));
+    writeFile(QStringLiteral("icons/installer-side.bmp"), bmpBytes(drawBrand({164, 314}, Qt::black, Qt::white, 128, true)));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -574,5 +625,6 @@ int main(int argc, char *argv[])
         drawLogo(Grid(scale));
     }
     drawIcons();
+    drawInstallerPictures();
     return allWritten ? 0 : 1;
 }

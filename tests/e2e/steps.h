@@ -27,10 +27,10 @@ inline Action pressKeys(const char *keys)
     return [keys](E2eSession &session, QString *error) { return session.key(QLatin1String(keys), error); };
 }
 
-// A spot of the screen window well away from the panel.
+// A spot of the screen window well away from the panel, on its monitor.
 inline QPoint backgroundSpot(const PanelLayout &layout)
 {
-    return {layout.screen().width() / 8, layout.screen().height() / 8};
+    return layout.monitor().topLeft() + QPoint(layout.screen().width() / 8, layout.screen().height() / 8);
 }
 
 inline Action clickBackground(int button, int repeat = 1)

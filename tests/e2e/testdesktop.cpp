@@ -5,7 +5,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <cctype>
@@ -28,17 +30,22 @@ bool TestDesktop::start(Options options, QString *error)
             box |= monitor;
         largest = options.screen = QSize(box.right() + 1, box.bottom() + 1);
     }
+    m_monitorsAsOutputs = options.monitorsAsOutputs && !options.monitors.isEmpty();
     if (!startServer(largest, options.depth, error))
         return false;
     m_screenSize = largest;
     if (options.screen != largest && !setScreenSize(options.screen, error))
         return false;
     if (!options.monitors.isEmpty()) {
-        const QString output = options.rootMonitorListed ? QStringLiteral("none") : outputName(error);
+        const QString output = options.rootMonitorListed || m_monitorsAsOutputs ? QStringLiteral("none")
+                                                                                : outputName(error);
         if (output.isEmpty())
             return false;
         for (int index = 0; index < options.monitors.size(); ++index) {
-            if (!declareMonitor(index, options.monitors[index], index == 0 ? output : QStringLiteral("none"), error))
+            const bool shown = m_monitorsAsOutputs
+                ? showOutput(index, options.monitors[index], error)
+                : declareMonitor(index, options.monitors[index], index == 0 ? output : QStringLiteral("none"), error);
+            if (!shown)
                 return false;
         }
         m_monitors = m_declaredMonitors = options.monitors;
@@ -60,18 +67,68 @@ void TestDesktop::stop()
     e2e::stopProcess(m_server);
 }
 
+bool TestDesktop::outputsAvailable()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/lib/xorg/modules/drivers/dummy_drv.so"))
+        && !QStandardPaths::findExecutable(QStringLiteral("Xorg")).isEmpty();
+}
+
+QStringList TestDesktop::xorgArguments(const QSize &size, int depth, QString *error)
+{
+    // Room for the whole desktop; the outputs are set through RandR once it runs.
+    const QByteArray config = QStringLiteral("Section \"ServerFlags\"\n"
+                                             "    Option \"AutoAddDevices\" \"false\"\n"
+                                             "    Option \"DontVTSwitch\" \"true\"\n"
+                                             "EndSection\n"
+                                             "Section \"Device\"\n"
+                                             "    Identifier \"dummy\"\n"
+                                             "    Driver \"dummy\"\n"
+                                             "    VideoRam %1\n"
+                                             "EndSection\n"
+                                             "Section \"Screen\"\n"
+                                             "    Identifier \"screen\"\n"
+                                             "    Device \"dummy\"\n"
+                                             "    DefaultDepth %2\n"
+                                             "    SubSection \"Display\"\n"
+                                             "        Depth %2\n"
+                                             "        Virtual %3 %4\n"
+                                             "    EndSubSection\n"
+                                             "EndSection\n")
+                                  .arg(qint64(size.width()) * size.height() * 4 / 1024 + 1024)
+                                  .arg(depth)
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .toLatin1();
+    const QDir home(m_home.path());
+    const QString path = home.filePath(QStringLiteral("xorg.conf"));
+    // An empty folder in place of the system's snippets, which could add input drivers.
+    if (!e2e::writeFile(path, config, error) || !home.mkpath(QStringLiteral("xorg.conf.d")))
+        return {};
+    // It stays on the terminal it was started from, and no one else's.
+    return {QStringLiteral("-config"), path, QStringLiteral("-configdir"), home.filePath(QStringLiteral("xorg.conf.d")),
+            QStringLiteral("-logfile"), home.filePath(QStringLiteral("xorg.log")), QStringLiteral("-novtswitch"),
+            QStringLiteral("-sharevts")};
+}
+
 bool TestDesktop::startServer(const QSize &size, int depth, QString *error)
 {
-    m_server.setProgram(e2e::findTool(QStringLiteral("Xvfb")));
     // -displayfd: the server takes the first free display itself and reports
     // it once it accepts clients, so parallel tests never collide.
     // -noreset: resources set before the first client must survive it.
     // -retro: the root shows a weave, never the black a test looks for.
-    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"),
-                           QStringLiteral("%1x%2x%3").arg(size.width()).arg(size.height()).arg(depth),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
-                           QStringLiteral("-retro")});
+    const QStringList common = {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-retro")};
+    if (m_monitorsAsOutputs) {
+        const QStringList arguments = xorgArguments(size, depth, error);
+        if (arguments.isEmpty())
+            return false;
+        m_server.setProgram(e2e::findTool(QStringLiteral("Xorg")));
+        m_server.setArguments(common + arguments);
+    } else {
+        m_server.setProgram(e2e::findTool(QStringLiteral("Xvfb")));
+        m_server.setArguments(common + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("%1x%2x%3").arg(size.width()).arg(size.height()).arg(depth)});
+    }
     m_server.setStandardErrorFile(QDir(m_home.path()).filePath(QStringLiteral("xvfb.log")));
     e2e::tieToTestProcess(m_server);
     m_server.start(QIODevice::ReadOnly);
@@ -121,6 +178,24 @@ bool TestDesktop::declareMonitor(int index, const QRect &geometry, const QString
                                        .arg(geometry.y());
     return run(QStringLiteral("xrandr"),
                {QStringLiteral("--setmonitor"), monitorName(index), xrandrGeometry, output}, error);
+}
+
+bool TestDesktop::showOutput(int index, const QRect &geometry, QString *error)
+{
+    const QString output = QStringLiteral("DUMMY%1").arg(index);
+    if (!addMode(output, geometry.size(), error))
+        return false;
+    // The screen keeps the whole desktop's size, which xrandr would
+    // otherwise fit to the outputs set so far. The driver reports the
+    // output connected only once the server looks at it again (a query such
+    // as xrandr's own), which Wine never asks for.
+    return run(QStringLiteral("xrandr"),
+               {QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(m_screenSize.width()).arg(m_screenSize.height()),
+                QStringLiteral("--output"), output, QStringLiteral("--mode"),
+                QStringLiteral("%1x%2").arg(geometry.width()).arg(geometry.height()), QStringLiteral("--pos"),
+                QStringLiteral("%1x%2").arg(geometry.x()).arg(geometry.y())},
+               error)
+        && run(QStringLiteral("xrandr"), {QStringLiteral("--query")}, error);
 }
 
 bool TestDesktop::removeMonitor(int index, QString *error)
@@ -352,24 +427,36 @@ bool TestDesktop::setScreenSize(const QSize &size, QString *error)
     const QString output = outputName(error);
     if (output.isEmpty())
         return false;
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (!addMode(output, size, error)
+        || !run(QStringLiteral("xrandr"), {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode}, error))
+        return false;
+    m_screenSize = size;
+    return true;
+}
+
+bool TestDesktop::addMode(const QString &output, const QSize &size, QString *error)
+{
     QByteArray listing;
     if (!run(QStringLiteral("xrandr"), {}, error, &listing))
         return false;
     const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    const QRegularExpression listed(QStringLiteral("^\\s+%1\\s").arg(QRegularExpression::escape(mode)),
-                                    QRegularExpression::MultilineOption);
-    if (!listed.match(QString::fromLatin1(listing)).hasMatch()) {
-        // Xvfb takes any mode that fits its framebuffer; the timings do not matter.
+    const QString text = QString::fromLatin1(listing);
+    const QRegularExpression modeLine(QStringLiteral("^\\s+%1\\s").arg(QRegularExpression::escape(mode)),
+                                      QRegularExpression::MultilineOption);
+    // The output's own modes: the indented lines below its name.
+    const QRegularExpression section(QStringLiteral("^%1 [^\\n]*\\n((?:\\s+[^\\n]*\\n)*)")
+                                         .arg(QRegularExpression::escape(output)),
+                                     QRegularExpression::MultilineOption);
+    if (modeLine.match(section.match(text).captured(1)).hasMatch())
+        return true;
+    if (!modeLine.match(text).hasMatch()) {
+        // The servers here take any mode that fits the framebuffer; the timings do not matter.
         const QStringList timings = {mode, QStringLiteral("0"), QString::number(size.width()), QStringLiteral("0"),
                                      QStringLiteral("0"), QStringLiteral("0"), QString::number(size.height()),
                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
         if (!run(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode")} + timings, error))
             return false;
-        if (!run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), output, mode}, error))
-            return false;
     }
-    if (!run(QStringLiteral("xrandr"), {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode}, error))
-        return false;
-    m_screenSize = size;
-    return true;
+    return run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), output, mode}, error);
 }

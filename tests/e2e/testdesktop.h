@@ -11,9 +11,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A private X desktop: an Xvfb server on a display number it picks itself,
-// optionally a window manager, and an empty home for everything started on
-// it. Everything it starts is stopped by pid when it goes away.
+// A private X desktop: an Xvfb server (or an Xorg server with the dummy video
+// driver) on a display number it picks itself, optionally a window manager,
+// and an empty home for everything started on it. Everything it starts is
+// stopped by pid when it goes away.
 class TestDesktop
 {
 public:
@@ -34,6 +35,11 @@ public:
         // them (as after `xrandr --setmonitor ... none`); else the first
         // monitor takes the output over and the list is as real hardware's.
         bool rootMonitorListed = false;
+        // Each monitor an output of its own, on an Xorg server with the dummy
+        // video driver: Wine takes outputs for monitors, and sees the
+        // monitors declared on one Xvfb output as one wide monitor. They
+        // cannot be removed (Wine does not follow it).
+        bool monitorsAsOutputs = false;
         // Wayland only: the output's refresh rate, which paces the frame
         // callbacks. The default makes a screen read wait no frame.
         int refreshRate = 1000;
@@ -45,6 +51,8 @@ public:
     TestDesktop &operator=(const TestDesktop &) = delete;
 
     bool start(Options options, QString *error);
+    // Whether an Xorg server with the dummy video driver can be started here.
+    static bool outputsAvailable();
     void stop();
 
     QString display() const { return m_display; }
@@ -88,6 +96,9 @@ public:
 
 private:
     bool startServer(const QSize &size, int depth, QString *error);
+    QStringList xorgArguments(const QSize &size, int depth, QString *error);
+    bool showOutput(int index, const QRect &geometry, QString *error);
+    bool addMode(const QString &output, const QSize &size, QString *error);
     bool startWindowManager(QString *error);
     bool setDpi(int dpi, QString *error);
     bool declareMonitor(int index, const QRect &geometry, const QString &output, QString *error);
@@ -103,5 +114,6 @@ private:
     QSize m_screenSize;
     QList<QRect> m_monitors;
     QList<QRect> m_declaredMonitors;
+    bool m_monitorsAsOutputs = false;
     QImage m_rootPicture;
 };

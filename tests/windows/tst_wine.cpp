@@ -23,6 +23,9 @@ using namespace e2e;
 namespace {
 
 const QSize Screen(1920, 1080);
+// Of different sizes, so that covering the wrong one shows; the root below
+// the right one belongs to no monitor.
+const QList<QRect> SideBySide = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
 const QString InstalledExe = QStringLiteral("C:\\Program Files\\Brivanto\\brivanto.exe");
 const QString Uninstaller = QStringLiteral("C:\\Program Files\\Brivanto\\Uninstall.exe");
 // Where Apps & features finds the uninstaller.
@@ -85,10 +88,18 @@ private slots:
     void chooser();
     void installer();
     void screenKeptOn();
+    void twoMonitors_data();
+    void twoMonitors();
+    void tooltipColors();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
     bool start(E2eSession &session, const QString &exe, QString *error, int dpi = 0, const QString &wineDebug = {});
+    bool start(E2eSession &session, const QString &exe, const TestDesktop::Options &options, const QString &wineDebug,
+               QString *error);
+    // Two monitors side by side, each an output of its own, with the pointer
+    // on `pointerMonitor` when the program starts.
+    bool startOnMonitor(E2eSession &session, int pointerMonitor, QString *error);
     bool waitForExitCodeZero(E2eSession &session, QString *error);
 
     WinePrefix m_prefix;
@@ -110,15 +121,30 @@ void TestWine::cleanup()
 
 bool TestWine::start(E2eSession &session, const QString &exe, QString *error, int dpi, const QString &wineDebug)
 {
+    TestDesktop::Options options;
+    options.screen = Screen;
+    options.dpi = dpi;
+    return start(session, exe, options, wineDebug, error);
+}
+
+bool TestWine::startOnMonitor(E2eSession &session, int pointerMonitor, QString *error)
+{
+    TestDesktop::Options options;
+    options.monitors = SideBySide;
+    options.monitorsAsOutputs = true;
+    session.setStartMonitor(pointerMonitor);
+    return start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), options, {}, error);
+}
+
+bool TestWine::start(E2eSession &session, const QString &exe, const TestDesktop::Options &options,
+                     const QString &wineDebug, QString *error)
+{
     session.app().setCommand(QStringLiteral("wine"), {exe});
     for (const auto &[name, value] : m_prefix.variables())
         session.setAppVariable(name, value);
     if (!wineDebug.isEmpty())
         session.setAppVariable(QStringLiteral("WINEDEBUG"), wineDebug);
     session.setAppVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
-    TestDesktop::Options options;
-    options.screen = Screen;
-    options.dpi = dpi;
     if (!session.startDesktop(options, error))
         return false;
     // Wine now and then fails to lay out a new process's memory before any
@@ -371,6 +397,13 @@ void TestWine::installer()
              qPrintable(error));
     QVERIFY2(QFileInfo::exists(m_prefix.hostPath(InstalledExe)), "no brivanto.exe in Program Files");
     QVERIFY2(QFileInfo::exists(m_prefix.hostPath(Uninstaller)), "no uninstaller");
+    // The uninstaller, written by the installer, shows Brivanto's icon.
+    QByteArray iconCheck;
+    QVERIFY2(e2e::runTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("bash"),
+                          {QStringLiteral(BRIVANTO_ICON_CHECK), m_prefix.hostPath(Uninstaller),
+                           QStringLiteral(BRIVANTO_ICO)},
+                          &error, &iconCheck),
+             qPrintable(error + QString::fromLocal8Bit(iconCheck)));
     const QString shortcut = findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"));
     QVERIFY2(shortcut.contains(QLatin1String("/Start Menu/Programs/")), qPrintable("Start-menu entry: " + shortcut));
     QVERIFY2(m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error), qPrintable(error));
@@ -415,6 +448,115 @@ void TestWine::screenKeptOn()
     QTRY_COMPARE_WITH_TIMEOUT(lastState(), QStringLiteral("0x80000000"), e2e::scaled(10000));
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::twoMonitors_data()
+{
+    QTest::addColumn<int>("pointerMonitor");
+    // The left one is Windows' primary monitor.
+    QTest::newRow("pointer on the left") << 0;
+    QTest::newRow("pointer on the right") << 1;
+}
+
+void TestWine::twoMonitors()
+{
+    if (!TestDesktop::outputsAvailable())
+        QSKIP("two monitors for Wine need Xorg and its dummy video driver (xserver-xorg-video-dummy)");
+    QFETCH(int, pointerMonitor);
+    E2eSession session;
+    QString error;
+    QVERIFY2(startOnMonitor(session, pointerMonitor, &error), qPrintable(error));
+    // That monitor covered to its edges, the panel centred on it, the rest
+    // of the desktop as it was.
+    QString wrong = session.waitForPlaced({0, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    session.save(session.grab(), QStringLiteral("monitor%1").arg(pointerMonitor));
+    const Step steps[] = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"right click on the background", clickBackground(3), {2, true}},
+        {"Enter hides the panel", pressKeys("Return"), {2, false}},
+        {"Enter shows it", pressKeys("Return"), {2, true}},
+    };
+    for (const Step &step : steps) {
+        wrong = play(session, step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // The chooser comes up on the monitor under test.
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, true), "a double click on Custom opened no chooser");
+    QRect chooser, frame;
+    QVERIFY2(session.desktop().findWindow(QStringLiteral("Select Color"), &chooser, &frame, &error), qPrintable(error));
+    session.save(session.grab(), QStringLiteral("chooser%1").arg(pointerMonitor));
+    QVERIFY2(session.layout().monitor().contains(chooser),
+             qPrintable(QStringLiteral("the chooser lies at %1,%2 %3x%4")
+                            .arg(chooser.x())
+                            .arg(chooser.y())
+                            .arg(chooser.width())
+                            .arg(chooser.height())));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForChooser(session, false), "the chooser did not close");
+    wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestWine::tooltipColors()
+{
+    // Windows' own tooltip colours, set as the user's: light yellow, black
+    // text. Wine's light theme has white and draws its own text in grey.
+    const QString colors = QStringLiteral("HKCU\\Control Panel\\Colors");
+    QString error;
+    const auto setColor = [&](const char *name, const char *value, QString *failure) {
+        return m_prefix.wine({QStringLiteral("reg"), QStringLiteral("add"), colors, QStringLiteral("/v"),
+                              QLatin1String(name), QStringLiteral("/d"), QLatin1String(value), QStringLiteral("/f")},
+                             failure);
+    };
+    QVERIFY2(setColor("InfoWindow", "255 255 225", &error) && setColor("InfoText", "0 0 0", &error), qPrintable(error));
+    const auto reset = qScopeGuard([&] {
+        QString ignored;
+        m_prefix.endProcesses();
+        setColor("InfoWindow", "255 255 255", &ignored);
+    });
+    m_prefix.endProcesses();
+
+    E2eSession session;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const QRect red = session.layout().swatch(2);
+    QVERIFY2(session.move(red.center(), &error), qPrintable(error));
+    const QColor tipBackground(255, 255, 225);
+    // Below the pointer, kept on the screen.
+    const QRect below(red.center().x() - 40, red.center().y(), 400, 80);
+    QRect box;
+    const QString wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            box = QRect();
+            int count = 0;
+            for (int y = below.top(); y <= below.bottom(); ++y) {
+                for (int x = below.left(); x <= below.right(); ++x) {
+                    if (shot.colorAt({x, y}) == tipBackground) {
+                        box |= QRect(x, y, 1, 1);
+                        ++count;
+                    }
+                }
+            }
+            if (count < 400)
+                return QStringLiteral("no tooltip in the tooltip colour below the pointer");
+            // Its text: dark ink on the fill, not the theme's grey.
+            const QRect inside = box.adjusted(1, 1, -1, -1);
+            int darkest = 255;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shot.colorAt({x, y});
+                    darkest = qMin(darkest, qMax(c.red(), qMax(c.green(), c.blue())));
+                }
+            }
+            return darkest <= 0x40 ? QString()
+                                   : QStringLiteral("the tooltip's darkest text is %1 a channel").arg(darkest);
+        },
+        e2e::scaled(10000));
+    session.save(session.grab(), QStringLiteral("tooltip"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(box.width() > 40 && box.height() > 10, "the tooltip box is too small for its text");
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -34,8 +34,17 @@ bool WinePrefix::create(QString *error)
     }
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\WineBrowser"),
-                 QStringLiteral("/v"), QStringLiteral("Browsers"), QStringLiteral("/d"), forward, QStringLiteral("/f")},
+    if (!wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\WineBrowser"),
+               QStringLiteral("/v"), QStringLiteral("Browsers"), QStringLiteral("/d"), forward, QStringLiteral("/f")},
+              error))
+        return false;
+    // Windows' interface font, Tahoma, is missing here: Debian's Wine 8 does
+    // not load the copy in fonts-wine. Wine then names its alias "MS Shell
+    // Dlg" as the menu, message and status-bar font and draws that in the
+    // first face it has, a serif one. A sans face stands in, as on Windows.
+    return wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Fonts\\Replacements"),
+                 QStringLiteral("/v"), QStringLiteral("Tahoma"), QStringLiteral("/d"), QStringLiteral("DejaVu Sans"),
+                 QStringLiteral("/f")},
                 error);
 }
 
