@@ -110,6 +110,10 @@ void damageWhole(wl_surface *surface)
 // KWin 5.27 were not seen, nor GNOME and KWin with Qt 6.4.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
+    // Test hook, for the tests only: puts the fill on a compositor not seen
+    // exact at every scale (Weston), where the colour-managed checks run.
+    if (qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL") == 1)
+        return true;
     if (WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
@@ -259,9 +263,20 @@ void WaylandBackground::showThrough(QWidget *widget)
     // A child window of the screen window: Qt makes it a subsurface.
     widget->windowHandle()->setParent(m_window->windowHandle());
     widget->windowHandle()->installEventFilter(this);
+    emit windowAboveCreated(widget->windowHandle());
     widget->move(at);
     if (!hidden)
         widget->show();
+}
+
+QList<QWindow *> WaylandBackground::windowsAbove() const
+{
+    QList<QWindow *> windows;
+    for (const QPointer<QWidget> &widget : m_above) {
+        if (widget && widget->windowHandle())
+            windows.append(widget->windowHandle());
+    }
+    return windows;
 }
 
 bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
@@ -376,9 +391,14 @@ void WaylandBackground::createColorSurface()
     wl_surface_set_input_region(m_colorSurface, none);
     wl_region_destroy(none);
     m_colorViewport = wp_viewporter_get_viewport(m_viewporter, m_colorSurface);
-    wp_viewport_set_source(m_colorViewport, wl_fixed_from_int(SourceInset), wl_fixed_from_int(SourceInset),
-                           wl_fixed_from_int(BufferSide - 2 * SourceInset),
-                           wl_fixed_from_int(BufferSide - 2 * SourceInset));
+    // From texel middle to texel middle: a linear filter at the source's
+    // edge then reads the edge texel alone, never the one outside. Weston
+    // 14 uploads only the damage it maps back from the surface, the source,
+    // and kept the first colour outside it (white read 404040 in a corner).
+    const double inset = SourceInset + 0.5;
+    const double side = BufferSide - 2 * inset;
+    wp_viewport_set_source(m_colorViewport, wl_fixed_from_double(inset), wl_fixed_from_double(inset),
+                           wl_fixed_from_double(side), wl_fixed_from_double(side));
     if (!m_toolkitViewport && !m_windowViewport)
         m_windowViewport = wp_viewporter_get_viewport(m_viewporter, m_parent);
     emit colorSurfaceCreated(m_colorSurface);
