@@ -144,6 +144,41 @@ void TestColorManaged::exactOnEveryProfile()
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("panel shown again: %1 (screenshot %2)")
                                              .arg(wrong, E2eSession::save(shot, QStringLiteral("again")))));
 
+    // The chooser's window is made later, and shows colours too: among its
+    // basic colours pure red, which is FF0000 on the screen only if that
+    // window carries the output's colours.
+    const QImage before = shot.image();
+    const QPoint custom = layout.swatch(last).center();
+    QVERIFY2(weston.x().run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QString::number(custom.x()), QString::number(custom.y()),
+                             QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")},
+                            &error),
+             qPrintable(error));
+    const auto chooserRed = [&] {
+        int red = 0;
+        const QImage now = shot.image();
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb pixel = now.pixel(x, y);
+                if (pixel != before.pixel(x, y) && (pixel & 0xffffff) == 0xff0000)
+                    ++red;
+            }
+        }
+        return red;
+    };
+    const QDeadlineTimer chooserDeadline(e2e::scaled(15000));
+    bool chooserShown = false;
+    while (!chooserShown && !chooserDeadline.hasExpired()) {
+        shot = Screenshot(weston.x().grab(&error));
+        chooserShown = !shot.isNull() && shot.size() == before.size() && chooserRed() >= 16;
+        if (!chooserShown)
+            QThread::msleep(100);
+    }
+    QVERIFY2(chooserShown, qPrintable(QStringLiteral("no chooser with pure red (screenshot %1)")
+                                          .arg(E2eSession::save(shot, QStringLiteral("chooser")))));
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}, &error));
+    QVERIFY2(settle(last).isEmpty(), "the chooser stayed");
+
     QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
     QVERIFY2(app.waitForExit(e2e::scaled(10000)), qPrintable(app.exitDescription()));
     QVERIFY(app.exitedNormally());
