@@ -124,7 +124,7 @@ void ScreenWindow::showOnWholeScreen()
     // may take it.
     if (NativeWayland::isActive())
         winId();
-    OutputColors::attachTo(windowHandle());
+    OutputColors::attachTo(windowHandle(), m_background);
     if (!NativeWayland::showFullScreenWhereTheCompositorWants(this))
         showFullScreen();
     followScreen(windowHandle()->screen());

@@ -1,15 +1,22 @@
 #include "groupaccessible.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+
+bool insideParentWindow(const QWidget *widget)
+{
+    return widget->isWindow() && widget->parentWidget() && widget->windowHandle()
+           && widget->windowHandle()->parent();
+}
 
 QList<QWidget *> childWidgets(const QWidget *parent)
 {
     QList<QWidget *> children;
     for (QObject *object : parent->children()) {
         auto *widget = qobject_cast<QWidget *>(object);
-        if (widget && !widget->isWindow())
+        if (widget && (!widget->isWindow() || insideParentWindow(widget)))
             children << widget;
     }
     return children;
@@ -37,6 +44,13 @@ QList<QWidget *> GroupAccessible::members() const
             members << child;
     }
     return members;
+}
+
+QAccessibleInterface *GroupAccessible::parent() const
+{
+    if (insideParentWindow(widget()))
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    return QAccessibleWidget::parent();
 }
 
 int GroupAccessible::childCount() const

@@ -35,8 +35,8 @@ QAccessibleInterface *panelInterface(const QString &className, QObject *object)
     }
     // A plain top-level widget is the program's screen window; the toolkit
     // would present it as an anonymous client area. Its name is its title.
-    if (className == QLatin1String("QWidget") && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget())
+        return new GroupAccessible(widget, QAccessible::Window, QString());
     return nullptr;
 }
 

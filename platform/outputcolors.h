@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QWindow;
+class ScreenBackground;
 
 // A desktop that manages colour takes a window's pixel values as sRGB and
 // converts them into the screen's own gamut. On a wide-gamut screen the red
@@ -20,8 +21,9 @@ public:
     // window's encoding from its first frame on only. Null where nothing
     // converts the window's values or nothing can be asked (X11, a
     // compositor without colour management); they reach the screen as
-    // they are there anyway.
-    static OutputColors *attachTo(QWindow *window);
+    // they are there anyway. With `background`, whatever it shows the
+    // colour on and the windows shown through it carry the same encoding.
+    static OutputColors *attachTo(QWindow *window, ScreenBackground *background = nullptr);
 
 protected:
     explicit OutputColors(QWindow *window);

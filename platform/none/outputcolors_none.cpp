@@ -5,7 +5,7 @@
 // Built where the program has no way to ask: its values are shown as the
 // platform shows any program's.
 
-OutputColors *OutputColors::attachTo(QWindow *)
+OutputColors *OutputColors::attachTo(QWindow *, ScreenBackground *)
 {
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -22,14 +23,15 @@ struct Wanted
     bool offered = false;
 };
 
-void announceGlobal(void *data, wl_registry *registry, std::uint32_t name, const char *interface, std::uint32_t)
+void announceGlobal(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
+                    std::uint32_t version)
 {
     auto *wanted = static_cast<Wanted *>(data);
     if (wanted->offered || std::strcmp(interface, wanted->name) != 0)
         return;
     wanted->offered = true;
     if (wanted->interface)
-        wanted->bound = wl_registry_bind(registry, name, wanted->interface, wanted->version);
+        wanted->bound = wl_registry_bind(registry, name, wanted->interface, std::min(wanted->version, version));
     if (wanted->bound && wanted->listener) {
         wl_proxy_add_listener(static_cast<wl_proxy *>(wanted->bound),
                               reinterpret_cast<void (**)(void)>(const_cast<void *>(wanted->listener)), wanted->data);

@@ -18,8 +18,9 @@ wl_display *display();
 // the window is made again; null while there is none.
 wl_surface *surface(QWindow *window);
 
-// Binds the compositor's global of `interface` at `version`, its proxy on
-// `queue`: a queue of the caller's own, so the round trip this takes
+// Binds the compositor's global of `interface` at `version`, or at the
+// compositor's own where that is lower (wl_proxy_get_version tells), its
+// proxy on `queue`: a queue of the caller's own, so the round trip this takes
 // dispatches none of the toolkit's events. Null where the compositor offers
 // no such global.
 void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *interface, std::uint32_t version);

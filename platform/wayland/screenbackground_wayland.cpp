@@ -25,10 +25,16 @@ namespace {
 
 // The colour buffer is uniform and only its middle is shown (the viewport's
 // source), so a compositor's linear filter at any scale samples the colour
-// alone and never what lies past the buffer's edge. A single-pixel buffer
-// (wp_single_pixel_buffer_manager_v1) has no middle: exact on sway 1.12, but
-// at 1.25 and 1.5 sway 1.10 showed what lies below at its edge (a white
-// screen's corner read the desktop's 3f3f3f).
+// alone and never what lies past the buffer's edge. Every new buffer is
+// damaged whole in buffer coordinates: damage in surface coordinates is
+// mapped through the viewport onto the source alone, and Mutter, which keeps
+// one texture for buffers of one size and uploads only what is damaged, then
+// kept the first colour in the texels around the source, and its filter
+// blended them in (white read 808080 at the screen's edges, a band 1/8 of
+// the screen wide). A single-pixel buffer (wp_single_pixel_buffer_manager_v1)
+// has no middle: exact on sway 1.12, but at 1.25 and 1.5 sway 1.10 showed
+// what lies below at its edge (a white screen's corner read the desktop's
+// 3f3f3f).
 constexpr int BufferSide = 8;
 constexpr int SourceInset = 2;
 // A custom colour per choice: enough for a session, then the unused go.
@@ -89,6 +95,34 @@ bool toolkitMakesViewports(wl_display *display, wl_event_queue *queue)
     return qt < QVersionNumber(6, 8) || WaylandRegistry::offers(display, queue, "wp_fractional_scale_manager_v1");
 }
 
+void damageWhole(wl_surface *surface)
+{
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy *>(surface)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+        wl_surface_damage_buffer(surface, 0, 0, INT32_MAX, INT32_MAX);
+    else
+        wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
+}
+
+// Where the compositor's fill was seen whole and exact, every pixel outside
+// the panel at 1, 1.25, 1.5 and 2: the wlroots compositors (sway 1.7, 1.10,
+// 1.12), which offer their screencopy, and with Qt 6.8 GNOME Shell 48 and
+// KWin 6.3, the first of theirs to offer the colour manager. GNOME 43 and
+// KWin 5.27 were not seen, nor GNOME and KWin with Qt 6.4.
+bool fillSeenExact(wl_display *display, wl_event_queue *queue)
+{
+    // Test hook, for the tests only: puts the fill on a compositor not seen
+    // exact at every scale (Weston), where the colour-managed checks run.
+    if (qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL") == 1)
+        return true;
+    if (WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1"))
+        return true;
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        return false;
+    const bool gnome = WaylandRegistry::offers(display, queue, "gtk_shell1");
+    const bool kwin = WaylandRegistry::offers(display, queue, "org_kde_plasma_shell");
+    return (gnome || kwin) && WaylandRegistry::offers(display, queue, "wp_color_manager_v1");
+}
+
 } // namespace
 
 WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &color)
@@ -102,17 +136,14 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);
-    // Seen exact only on the wlroots compositors (sway), which offer their
-    // screencopy. GNOME Shell 48 blended the colour's edges with what lies
-    // below, a band of hundreds of pixels, source rectangle or not; KWin
-    // could not be looked at.
-    if (!WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1")) {
+    if (!fillSeenExact(display, queue)) {
         wl_event_queue_destroy(queue);
         return nullptr;
     }
     auto *background = new WaylandBackground(window, display, queue, color);
     if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
-        || !background->m_viewporter) {
+        || !background->m_viewporter
+        || wl_compositor_get_version(background->m_compositor) < WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
         delete background;
         return nullptr;
     }
@@ -126,7 +157,8 @@ WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_ev
     , m_queue(queue)
     , m_color(color)
 {
-    m_compositor = static_cast<wl_compositor *>(WaylandRegistry::bind(display, queue, &wl_compositor_interface, 1));
+    m_compositor = static_cast<wl_compositor *>(
+        WaylandRegistry::bind(display, queue, &wl_compositor_interface, WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION));
     m_subcompositor =
         static_cast<wl_subcompositor *>(WaylandRegistry::bind(display, queue, &wl_subcompositor_interface, 1));
     m_shm = static_cast<wl_shm *>(WaylandRegistry::bind(display, queue, &wl_shm_interface, 1));
@@ -208,7 +240,7 @@ void WaylandBackground::setColor(const QColor &color)
     // Releases and surface events, read by the toolkit's thread, wait here.
     wl_display_dispatch_queue_pending(m_display, m_queue);
     wl_surface_attach(m_colorSurface, bufferFor(color.rgb()), 0, 0);
-    wl_surface_damage(m_colorSurface, 0, 0, INT32_MAX, INT32_MAX);
+    damageWhole(m_colorSurface);
     wl_surface_commit(m_colorSurface);
     wl_display_flush(m_display);
 }
@@ -231,9 +263,20 @@ void WaylandBackground::showThrough(QWidget *widget)
     // A child window of the screen window: Qt makes it a subsurface.
     widget->windowHandle()->setParent(m_window->windowHandle());
     widget->windowHandle()->installEventFilter(this);
+    emit windowAboveCreated(widget->windowHandle());
     widget->move(at);
     if (!hidden)
         widget->show();
+}
+
+QList<QWindow *> WaylandBackground::windowsAbove() const
+{
+    QList<QWindow *> windows;
+    for (const QPointer<QWidget> &widget : m_above) {
+        if (widget && widget->windowHandle())
+            windows.append(widget->windowHandle());
+    }
+    return windows;
 }
 
 bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
@@ -348,9 +391,14 @@ void WaylandBackground::createColorSurface()
     wl_surface_set_input_region(m_colorSurface, none);
     wl_region_destroy(none);
     m_colorViewport = wp_viewporter_get_viewport(m_viewporter, m_colorSurface);
-    wp_viewport_set_source(m_colorViewport, wl_fixed_from_int(SourceInset), wl_fixed_from_int(SourceInset),
-                           wl_fixed_from_int(BufferSide - 2 * SourceInset),
-                           wl_fixed_from_int(BufferSide - 2 * SourceInset));
+    // From texel middle to texel middle: a linear filter at the source's
+    // edge then reads the edge texel alone, never the one outside. Weston
+    // 14 uploads only the damage it maps back from the surface, the source,
+    // and kept the first colour outside it (white read 404040 in a corner).
+    const double inset = SourceInset + 0.5;
+    const double side = BufferSide - 2 * inset;
+    wp_viewport_set_source(m_colorViewport, wl_fixed_from_double(inset), wl_fixed_from_double(inset),
+                           wl_fixed_from_double(side), wl_fixed_from_double(side));
     if (!m_toolkitViewport && !m_windowViewport)
         m_windowViewport = wp_viewporter_get_viewport(m_viewporter, m_parent);
     emit colorSurfaceCreated(m_colorSurface);
@@ -402,7 +450,7 @@ void WaylandBackground::commitWindow()
                                       : uniformBuffer(m_shm, WL_SHM_FORMAT_ARGB8888, 0);
     }
     wl_surface_attach(surface, m_transparent, 0, 0);
-    wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
+    damageWhole(surface);
     wl_surface_commit(surface);
     wl_display_flush(m_display);
 }
@@ -411,7 +459,6 @@ wl_surface *WaylandBackground::windowSurface() const
 {
     return WaylandRegistry::surface(m_window->windowHandle());
 }
-
 
 wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
 {

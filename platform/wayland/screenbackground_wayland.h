@@ -22,6 +22,9 @@ struct wp_viewport;
 struct wp_viewporter;
 struct wp_single_pixel_buffer_manager_v1;
 
+// Passed by colorSurfaceCreated() to slots connected directly.
+Q_DECLARE_OPAQUE_POINTER(wl_surface *)
+
 // On Wayland the compositor fills the background: a surface of its own below
 // the window's shows a tiny buffer of the colour, scaled to the whole window
 // with wp_viewporter, and the window's own surface holds a tiny transparent
@@ -34,8 +37,9 @@ class WaylandBackground : public ScreenBackground
 
 public:
     // Null where this was not seen whole and exact (Qt 6.5 to 6.7, other
-    // compositors than wlroots') or the compositor cannot scale a buffer; the
-    // caller then paints. Must run before the window has its native window.
+    // compositors than wlroots', GNOME Shell 48 and KWin 6.3 and their
+    // successors) or the compositor cannot scale a buffer or take damage in
+    // its coordinates; the caller then paints. Must run before the window has its native window.
     static WaylandBackground *attachTo(QWidget *window, const QColor &color);
     ~WaylandBackground() override;
 
@@ -51,12 +55,16 @@ public:
     // colorSurfaceCreated(), so a description of its colours can be set
     // from a slot connected directly.
     wl_surface *colorSurface() const { return m_colorSurface; }
+    // The windows of the widgets shown through it; windowAboveCreated()
+    // tells of each new one before it is shown.
+    QList<QWindow *> windowsAbove() const;
     // From the program's own seat and pointer.
     void seatHasPointer(wl_seat *seat, bool has);
     void pointerEntered(wl_surface *surface, const QPointF &at);
 
 signals:
     void colorSurfaceCreated(wl_surface *surface);
+    void windowAboveCreated(QWindow *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

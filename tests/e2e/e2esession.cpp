@@ -408,17 +408,17 @@ QString E2eSession::backgroundExactInBlackAndWhite()
     QString wrong;
     if (!move(m_layout.pointerRest(), &wrong))
         return wrong;
-    wrong = backgroundExact(grab(), 0);
+    wrong = backgroundExact(grab(), m_layout, 0);
     if (!wrong.isEmpty() || !key(QStringLiteral("Right"), &wrong))
         return wrong;
     wrong = waitForPlaced({1, true});
-    return wrong.isEmpty() ? backgroundExact(grab(), 1) : wrong;
+    return wrong.isEmpty() ? backgroundExact(grab(), m_layout, 1) : wrong;
 }
 
-QString E2eSession::backgroundExact(const Screenshot &shot, int position) const
+QString E2eSession::backgroundExact(const Screenshot &shot, const PanelLayout &layout, int position)
 {
     const QColor want = sequenceColor(position);
-    const QRect panelArea = m_layout.panel().adjusted(-2, -2, 2, 2);
+    const QRect panelArea = layout.panel().adjusted(-2, -2, 2, 2);
     for (int y = 0; y < shot.size().height(); ++y) {
         for (int x = 0; x < shot.size().width(); ++x) {
             const QColor have = shot.colorAt({x, y});

@@ -130,6 +130,9 @@ public:
     // The frames whose ring shows the hover colour.
     QList<int> hoveredFrames(const Screenshot &shot) const;
 
+    // Every pixel of `shot` outside `layout`'s panel (and the two it may
+    // share at its edge) is exactly colour `position`: an empty string then.
+    static QString backgroundExact(const Screenshot &shot, const PanelLayout &layout, int position);
     // Saves a screenshot next to the test for a human to look at.
     static QString save(const Screenshot &shot, const QString &what);
     // The pages brivanto asked the browser to open, in order.
@@ -145,7 +148,6 @@ public:
 private:
     QString writeBrowserStandIn(QString *error) const;
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
-    QString backgroundExact(const Screenshot &shot, int position) const;
 
     Platform m_platform = Platform::X11;
     TestDesktop m_desktop;

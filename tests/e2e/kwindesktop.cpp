@@ -3,12 +3,15 @@
 #include "support.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -56,6 +59,7 @@ void KwinDesktop::stop()
     }
     e2e::stopProcess(m_kwin);
     e2e::stopProcess(m_bus);
+    m_x.stop();
     for (const QString &lock : std::as_const(m_reservedLocks))
         QFile::remove(lock);
     m_reservedLocks.clear();
@@ -63,11 +67,97 @@ void KwinDesktop::stop()
 
 bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
 {
+    return startKwin(options.screen, {QStringLiteral("--virtual"), QStringLiteral("--xwayland")}, error);
+}
+
+bool KwinDesktop::startWindowed(const QSize &screen, qreal scale, QString *error)
+{
+    TestDesktop::Options options;
+    options.screen = screen;
+    return m_x.start(options, error)
+           && startKwin(screen, {QStringLiteral("--x11-display"), m_x.display()}, error)
+           && (qFuzzyCompare(scale, 1.0) || setScale(scale, error));
+}
+
+QImage KwinDesktop::grab(QString *error)
+{
+    return m_x.grab(error);
+}
+
+bool KwinDesktop::setScale(qreal scale, QString *error)
+{
+    // As KWin's own user on its bus and socket, as a session's display
+    // settings do it. kscreen-doctor (6.3) reads the setup in process, but
+    // there loses the output before changing it ("Cannot find output"), so
+    // the change goes through KScreen's backend service, started here as
+    // this bus starts none; it serves one client and ends.
+    QProcessEnvironment environment = m_kwinEnvironment;
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("KSCREEN_BACKEND"), QStringLiteral("KWayland"));
+    const auto doctor = [](const QProcessEnvironment &environment, const QStringList &arguments, QString *why,
+                           QByteArray *output) {
+        QStringList command =
+            e2e::unprivilegedCommand(QStringList{e2e::findTool(QStringLiteral("kscreen-doctor"))} + arguments);
+        const QString program = command.takeFirst();
+        return e2e::runTool(environment, program, command, why, output);
+    };
+    const auto firstOutput = [&](QString *why) -> QJsonObject {
+        QByteArray listing;
+        if (!doctor(environment, {QStringLiteral("--json")}, why, &listing))
+            return {};
+        const QJsonObject output =
+            QJsonDocument::fromJson(listing).object().value(QLatin1String("outputs")).toArray().first().toObject();
+        if (output.isEmpty())
+            *why = QStringLiteral("kscreen-doctor listed no output: %1").arg(QString::fromLocal8Bit(listing));
+        return output;
+    };
+    const QString name = firstOutput(error).value(QLatin1String("name")).toString();
+    if (name.isEmpty())
+        return false;
+
+    QSettings service(QStringLiteral("/usr/share/dbus-1/services/org.kde.kscreen.service"), QSettings::IniFormat);
+    const QString launcher = service.value(QStringLiteral("D-BUS Service/Exec")).toString();
+    QProcess backend;
+    if (launcher.isEmpty()
+        || !e2e::startUnprivileged(backend, {launcher}, environment, m_kwinFolder.path(),
+                                   QDir(m_home.path()).filePath(QStringLiteral("kscreen.log")), error))
+        return false;
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    while (!QDBusConnection(m_connectionName).interface()->isServiceRegistered(QStringLiteral("org.kde.KScreen"))) {
+        if (deadline.hasExpired() || backend.state() != QProcess::Running) {
+            e2e::stopProcess(backend);
+            *error = QStringLiteral("KScreen's backend %1 did not come up").arg(launcher);
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    QProcessEnvironment outside = environment;
+    outside.insert(QStringLiteral("KSCREEN_BACKEND_INPROCESS"), QStringLiteral("0"));
+    QByteArray said;
+    const bool set = doctor(outside, {QStringLiteral("output.%1.scale.%2").arg(name).arg(scale)}, error, &said);
+    e2e::stopProcess(backend);
+    const QJsonObject output = set ? firstOutput(error) : QJsonObject();
+    if (output.isEmpty())
+        return false;
+    if (!qFuzzyCompare(output.value(QLatin1String("scale")).toDouble(), scale)) {
+        *error = QStringLiteral("KWin's output %1 kept scale %2: %3\n%4")
+                     .arg(name)
+                     .arg(output.value(QLatin1String("scale")).toDouble())
+                     .arg(QString::fromLocal8Bit(said), log());
+        return false;
+    }
+    return true;
+}
+
+bool KwinDesktop::startKwin(const QSize &screen, const QStringList &backend, QString *error)
+{
     if (!m_home.isValid() || !m_runtime.isValid() || !m_kwinFolder.isValid()) {
         *error = QStringLiteral("cannot create temporary folders");
         return false;
     }
-    m_screenSize = options.screen;
+    m_screenSize = screen;
     const QDir folder(m_kwinFolder.path());
     if (!e2e::makeCompositorFolder(folder.path(), error))
         return false;
@@ -105,10 +195,13 @@ bool KwinDesktop::start(const TestDesktop::Options &options, QString *error)
         QThread::msleep(20);
     }
     reserveForeignDisplays();
+    if (!m_x.display().isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), m_x.display());
     return startProcess(m_kwin,
-                        {e2e::findTool(QStringLiteral("kwin_wayland")), QStringLiteral("--virtual"),
-                         QStringLiteral("--width"), QString::number(options.screen.width()), QStringLiteral("--height"),
-                         QString::number(options.screen.height()), QStringLiteral("--xwayland")},
+                        QStringList{e2e::findTool(QStringLiteral("kwin_wayland")), QStringLiteral("--width"),
+                                    QString::number(screen.width()), QStringLiteral("--height"),
+                                    QString::number(screen.height())}
+                            + backend,
                         environment, QStringLiteral("kwin"), error)
            && waitUntilReady(error);
 }

@@ -20,7 +20,8 @@
 // session bus of its own and Xwayland for X clients. Input goes through
 // KWin's fake-input protocol; what KWin knows of its windows comes from
 // scripts loaded over D-Bus. Without a GPU KWin draws with QPainter and
-// offers no screenshots, so nothing here reads pixels. Under root KWin runs
+// offers no screenshots; startWindowed() instead has it draw into a window
+// on an X server of its own, whose root shows what KWin composited. Under root KWin runs
 // as nobody; root clients still reach its sockets. Everything it started is
 // stopped by pid when it goes away.
 class KwinDesktop
@@ -39,7 +40,12 @@ public:
     // The output is options.screen; returns once KWin answers on its bus
     // and the input device is on its seat.
     bool start(const TestDesktop::Options &options, QString *error);
+    // KWin's output a window filling a private Xvfb of `screen`'s size, in
+    // device pixels, at output scale `scale` as a user sets it; no Xwayland.
+    bool startWindowed(const QSize &screen, qreal scale, QString *error);
     void stop();
+    // What KWin composited, read from the root of startWindowed()'s server.
+    QImage grab(QString *error = nullptr);
 
     QSize screenSize() const { return m_screenSize; }
     QString homePath() const { return m_home.path(); }
@@ -66,6 +72,8 @@ public:
 private:
     bool startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
                       const QString &logName, QString *error);
+    bool startKwin(const QSize &screen, const QStringList &backend, QString *error);
+    bool setScale(qreal scale, QString *error);
     bool waitUntilReady(QString *error);
     void reserveForeignDisplays();
     bool callKwin(const QString &path, const QString &interface, const QString &method, const QVariantList &arguments,
@@ -77,6 +85,7 @@ private:
     QProcess m_bus;
     QProcess m_kwin;
     XTestSender m_input;
+    TestDesktop m_x;
     QProcessEnvironment m_kwinEnvironment;
     QString m_busAddress;
     QString m_connectionName;

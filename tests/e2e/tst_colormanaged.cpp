@@ -92,14 +92,16 @@ void TestColorManaged::exactOnEveryProfile()
     QProcessEnvironment environment = weston.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // The compositor's fill, where the colour is shown by a surface of the
+    // program's own below the window's and the panel is a window of its own:
+    // each of them is to carry the output's encoding.
+    environment.insert(QStringLiteral("BRIVANTO_WAYLAND_FILL"), QStringLiteral("1"));
     QVERIFY2(app.start(environment, weston.homePath(), &error), qPrintable(error));
 
-    for (int position = 0; position < E2eSession::PositionCount; ++position) {
-        if (position > 0)
-            QVERIFY2(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")}, &error),
-                     qPrintable(error));
+    // What is wrong once the screen settles on `position`; empty if nothing.
+    Screenshot shot;
+    const auto settle = [&](int position) {
         QString wrong = QStringLiteral("no screenshot");
-        Screenshot shot;
         const QDeadlineTimer deadline(e2e::scaled(15000));
         while (!deadline.hasExpired()) {
             shot = Screenshot(weston.x().grab(&error));
@@ -108,11 +110,74 @@ void TestColorManaged::exactOnEveryProfile()
                 break;
             QThread::msleep(100);
         }
+        return wrong;
+    };
+    for (int position = 0; position < E2eSession::PositionCount; ++position) {
+        if (position > 0)
+            QVERIFY2(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")}, &error),
+                     qPrintable(error));
+        const QString wrong = settle(position);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("position %1: %2 (screenshot %3)\nbrivanto: %4\n%5\n%6")
                                                  .arg(position)
                                                  .arg(wrong, E2eSession::save(shot, QString::number(position)), app.exitDescription(),
                                                       app.errorOutput(), weston.log())));
     }
+
+    // Hidden and shown again, the panel is a new surface, which must carry
+    // the output's colours as the first did.
+    const int last = E2eSession::PositionCount - 1;
+    const auto panelShown = [&](bool shown) {
+        const QDeadlineTimer deadline(e2e::scaled(15000));
+        while (!deadline.hasExpired()) {
+            const Screenshot shot(weston.x().grab(&error));
+            if (!shot.isNull() && (shot.colorAt(layout.panelGreySamples().first()) == E2eSession::PanelGrey) == shown)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    };
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, &error));
+    QVERIFY2(panelShown(false), "the panel stayed");
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, &error));
+    QVERIFY2(panelShown(true), "the panel did not come back in its own grey");
+    const QString wrong = settle(last);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("panel shown again: %1 (screenshot %2)")
+                                             .arg(wrong, E2eSession::save(shot, QStringLiteral("again")))));
+
+    // The chooser's window is made later, and shows colours too: among its
+    // basic colours pure red, which is FF0000 on the screen only if that
+    // window carries the output's colours.
+    const QImage before = shot.image();
+    const QPoint custom = layout.swatch(last).center();
+    QVERIFY2(weston.x().run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QString::number(custom.x()), QString::number(custom.y()),
+                             QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")},
+                            &error),
+             qPrintable(error));
+    const auto chooserRed = [&] {
+        int red = 0;
+        const QImage now = shot.image();
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb pixel = now.pixel(x, y);
+                if (pixel != before.pixel(x, y) && (pixel & 0xffffff) == 0xff0000)
+                    ++red;
+            }
+        }
+        return red;
+    };
+    const QDeadlineTimer chooserDeadline(e2e::scaled(15000));
+    bool chooserShown = false;
+    while (!chooserShown && !chooserDeadline.hasExpired()) {
+        shot = Screenshot(weston.x().grab(&error));
+        chooserShown = !shot.isNull() && shot.size() == before.size() && chooserRed() >= 16;
+        if (!chooserShown)
+            QThread::msleep(100);
+    }
+    QVERIFY2(chooserShown, qPrintable(QStringLiteral("no chooser with pure red (screenshot %1)")
+                                          .arg(E2eSession::save(shot, QStringLiteral("chooser")))));
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}, &error));
+    QVERIFY2(settle(last).isEmpty(), "the chooser stayed");
 
     QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
     QVERIFY2(app.waitForExit(e2e::scaled(10000)), qPrintable(app.exitDescription()));

@@ -302,6 +302,7 @@ void TestGnome::scaleFactors_data()
 {
     QTest::addColumn<E2eSession::Platform>("platform");
     QTest::addColumn<int>("dpi");
+    QTest::newRow("Wayland 1") << E2eSession::Platform::Gnome << 0;
     QTest::newRow("Wayland 1.25") << E2eSession::Platform::Gnome << 120;
     QTest::newRow("Wayland 1.5") << E2eSession::Platform::Gnome << 144;
     QTest::newRow("Wayland 2") << E2eSession::Platform::Gnome << 192;

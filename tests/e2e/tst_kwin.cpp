@@ -3,10 +3,12 @@
 // KWin's Xwayland, driven through KWin's fake input. Without a GPU KWin
 // takes no screenshots, so what is checked here is what KWin knows of the
 // window, what brivanto does on input and, for touch, its state as a screen
-// reader reads it; the pictures themselves are checked on the other desktops.
+// reader reads it; the pixels are read where KWin draws into a window on an
+// X server, the rest of the pictures on the other desktops.
 
 #include "brivantoprocess.h"
 #include "browserstandin.h"
+#include "e2esession.h"
 #include "kwindesktop.h"
 #include "panellayout.h"
 #include "screenreaderclient.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
@@ -58,6 +61,8 @@ private slots:
     void keysAndButtons();
     void touchAlone_data();
     void touchAlone();
+    void everyPixelOutsideThePanel_data();
+    void everyPixelOutsideThePanel();
 
 private:
     void addPlatformRows();
@@ -269,6 +274,85 @@ void TestKwin::touchAlone()
     QVERIFY2(app.waitForExit(e2e::scaled(5000)), "a tap on Exit did not end the program");
     QVERIFY2(app.exitedNormally() && app.exitCode() == 0,
              qPrintable(app.exitDescription() + QLatin1Char('\n') + app.errorOutput().right(3000)));
+}
+
+void TestKwin::everyPixelOutsideThePanel_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestKwin::everyPixelOutsideThePanel()
+{
+    // What KWin composited, with its output at the scale a user chose: every
+    // pixel outside the panel shows each colour exactly, white and the
+    // colours after it too, where an edge blended with what lies past a
+    // scaled buffer would show; with the panel hidden, every pixel.
+    QFETCH(qreal, scale);
+    if (!qFuzzyCompare(scale, 1.0) && QStandardPaths::findExecutable(QStringLiteral("kscreen-doctor")).isEmpty())
+        QSKIP("kscreen-doctor, which sets KWin's scale, is not installed here");
+    KwinDesktop desktop;
+    BrivantoProcess app;
+    QString error;
+    QVERIFY2(desktop.startWindowed(Screen, scale, &error), qPrintable(error));
+    QProcessEnvironment environment = desktop.environment(false);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QVERIFY2(app.start(environment, desktop.homePath(), &error), qPrintable(error));
+    waitForWindow(desktop, app, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const PanelLayout layout(Screen, scale);
+    // Until a corner and the panel's middle show what is asked twice in a
+    // row, then the panel's place and every pixel once.
+    const auto waitFor = [&](int position, bool panel) -> QString {
+        const QColor want = E2eSession::sequenceColor(position);
+        const QDeadlineTimer deadline(e2e::scaled(10000));
+        for (int good = 0; good < 2;) {
+            const Screenshot shot(desktop.grab(&error));
+            if (shot.isNull())
+                return error;
+            const bool middle = (shot.colorAt(layout.panel().center()) == want) != panel;
+            good = shot.colorAt({0, 0}) == want && middle ? good + 1 : 0;
+            if (deadline.hasExpired())
+                return QStringLiteral("never shown: %1").arg(E2eSession::save(shot, QStringLiteral("never")));
+        }
+        const Screenshot shot(desktop.grab(&error));
+        if (panel) {
+            // At the scale asked for: the panel is where its layout says.
+            for (const QPoint &point : layout.panelGreySamples()) {
+                if (shot.colorAt(point) != E2eSession::PanelGrey)
+                    return QStringLiteral("no panel grey at (%1,%2): %3")
+                        .arg(point.x())
+                        .arg(point.y())
+                        .arg(E2eSession::save(shot, QStringLiteral("panel")));
+            }
+            return E2eSession::backgroundExact(shot, layout, position);
+        }
+        QImage filled(shot.size(), QImage::Format_RGB32);
+        filled.fill(want);
+        const std::optional<QPoint> at = shot.firstDifference(filled, QRect());
+        if (!at)
+            return {};
+        return QStringLiteral("(%1,%2) is %3: %4")
+            .arg(at->x())
+            .arg(at->y())
+            .arg(Screenshot::describe(shot.colorAt(*at)), E2eSession::save(shot, QStringLiteral("hidden")));
+    };
+    for (int position = 0; position < E2eSession::PositionCount; ++position) {
+        if (position > 0)
+            QVERIFY2(desktop.key(QStringLiteral("Right"), &error), qPrintable(error));
+        const QString wrong = waitFor(position, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("colour %1: %2").arg(position).arg(wrong)));
+    }
+    E2eSession::save(Screenshot(desktop.grab()), QStringLiteral("panel"));
+    QVERIFY2(desktop.key(QStringLiteral("Return"), &error), qPrintable(error));
+    for (int position = E2eSession::PositionCount - 1; position <= E2eSession::PositionCount + 1; ++position) {
+        if (position >= E2eSession::PositionCount)
+            QVERIFY2(desktop.key(QStringLiteral("Right"), &error), qPrintable(error));
+        const QString wrong = waitFor(position, false);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("colour %1, panel hidden: %2").arg(position).arg(wrong)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKwin)
