@@ -71,8 +71,9 @@ public:
     // like the pointer.
     bool touch(const e2e::Gesture &gesture, QString *error = nullptr);
 
-    // The whole monitor in device pixels.
-    QImage grab(QString *error = nullptr);
+    // The whole monitor in device pixels; with `pointer`, the pointer as
+    // the shell draws it is in the picture.
+    QImage grab(QString *error = nullptr, bool pointer = false);
     // A part of it, in the shell's logical pixels: quicker for many pictures.
     QImage grabArea(const QRect &area, QString *error = nullptr);
     // The application id the shell gives each of its windows: a desktop
