@@ -28,6 +28,14 @@ PointerRest::PointerRest(QWidget *window)
     m_rest->setSingleShot(true);
     m_rest->setInterval(RestMs);
     connect(m_rest, &QTimer::timeout, this, &PointerRest::hide);
+    // On Wayland for the whole application rather than on the window: Qt
+    // 6.4 and 6.8 give a window's pointer only while they take that window
+    // to have the pointer, which they get wrong between the window and the
+    // panel's above it, and Qt 6.4 gives the pointer of a window being
+    // shown elsewhere (the panel's) to the pointer wherever it is. Elsewhere
+    // on the window: under Wine the pointer did not come back after an
+    // application-wide one.
+    m_wholeApplication = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     // On the application rather than the window's native handle, which may
     // not exist yet and may be made anew, and which the windows above it
     // (the panel's, where it has one) would miss.
@@ -147,7 +155,10 @@ void PointerRest::show()
     if (!m_hidden)
         return;
     m_hidden = false;
-    QGuiApplication::restoreOverrideCursor();
+    if (m_wholeApplication)
+        QGuiApplication::restoreOverrideCursor();
+    else
+        m_window->unsetCursor();
 }
 
 void PointerRest::hide()
@@ -163,10 +174,14 @@ void PointerRest::hide()
     if (m_window->childAt(m_window->mapFromGlobal(QCursor::pos())))
         return;
     m_hidden = true;
-    // For the whole application rather than on the window: Qt 6.4 on Wayland
-    // gives a window's pointer only while it takes that window to have the
-    // pointer, which it gets wrong between the window and the panel's above
-    // it, and gives the pointer of a window being shown elsewhere (the
-    // panel's) to the pointer wherever it is.
-    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    if (m_wholeApplication) {
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        return;
+    }
+    // On the widget: a child with a pointer of its own (the panel's) keeps it.
+    m_window->setCursor(Qt::BlankCursor);
+    // And on the window: the toolkit gives it the pointer of the widget it
+    // last saw the pointer over, which a modal dialog in between leaves
+    // stale (the hand of the Custom swatch).
+    handle->setCursor(Qt::BlankCursor);
 }

@@ -50,4 +50,6 @@ private:
     bool m_moved = false;
     bool m_hidden = false;
     bool m_held = false;
+    // Hidden for the whole application, not on the window alone.
+    bool m_wholeApplication = false;
 };

@@ -1,25 +1,19 @@
 // The pointer as the display server draws it over the test colour: gone once
 // it has rested, back while it moves, the usual pointers over the panel and
-// while the colour chooser is open. On X11 the cursor image comes from XFixes
-// (screenshots leave it out); on sway from screenshots with the pointer
-// composited, compared around it with the same place without it.
+// while the colour chooser is open, on X11, sway and GNOME (see
+// pointerwatch.h for how the pointer is read).
 
 #include "e2esession.h"
+#include "pointerwatch.h"
 #include "steps.h"
 #include "support.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
 
 using namespace e2e;
 
 namespace {
-
-// How long the program waits for the pointer to rest, and a margin.
-constexpr int RestMs = 1000;
-// A check that the pointer stays as it is lasts longer than a rest.
-constexpr int StayMs = 1600;
 
 // On sway the toolkit (Qt 6.4 and 6.8) loses the pointer between the screen
 // window and the windows above it (the panel's, the chooser's cover): what
@@ -28,111 +22,6 @@ bool losesThePointer(E2eSession::Platform platform)
 {
     return platform == E2eSession::Platform::Wayland;
 }
-
-// What the server draws at the pointer now.
-struct Pointer
-{
-    bool drawn = false;
-    // Tells one pointer picture from another; X11 only.
-    QByteArray picture;
-};
-
-class PointerWatch
-{
-public:
-    explicit PointerWatch(E2eSession &session)
-        : m_session(session)
-    {
-    }
-
-    // Where the test last put the pointer, and what the screen shows around
-    // it without one: a picture taken while the pointer was elsewhere.
-    void at(QPoint position, const Screenshot &without, const QRect &clip)
-    {
-        m_position = position;
-        m_without = without;
-        m_clip = clip;
-    }
-    void at(QPoint position, const QColor &background)
-    {
-        QImage uniform(m_session.layout().screen(), QImage::Format_RGB32);
-        uniform.fill(background);
-        at(position, Screenshot(uniform), QRect(QPoint(0, 0), uniform.size()));
-    }
-
-    bool read(Pointer *pointer, QString *error)
-    {
-        if (m_session.platform() == E2eSession::Platform::X11) {
-            QByteArray answer;
-            if (!m_session.sender().query(QStringLiteral("cursor"), &answer, error))
-                return false;
-            const QList<QByteArray> words = answer.split(' ');
-            pointer->drawn = words.value(0).toLong() > 0;
-            pointer->picture = words.value(1);
-            return true;
-        }
-        const Screenshot shot = m_session.grabWithPointer(error);
-        if (shot.isNull())
-            return false;
-        // The top of a pointer's picture, left and right of its hot spot (a
-        // hand's finger or an arrow's tip), above where a tooltip comes.
-        const QRect box = QRect(m_position - QPoint(10, 2), QSize(30, 14)) & m_clip;
-        int differing = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x)
-                differing += shot.colorAt({x, y}) != m_without.colorAt({x, y});
-        }
-        pointer->drawn = differing > 4;
-        m_lastShot = shot;
-        return true;
-    }
-
-    // Polls for `wanted` until `deadline`; with `throughout`, every reading
-    // until then must be it. Empty when it was so, else what was seen.
-    QString expect(bool wanted, int ms, bool throughout, Pointer *last = nullptr)
-    {
-        const QDeadlineTimer deadline(ms);
-        Pointer pointer;
-        QString error;
-        do {
-            if (!read(&pointer, &error))
-                return error;
-            if (pointer.drawn != wanted && throughout)
-                return describe(pointer);
-            if (pointer.drawn == wanted && !throughout)
-                break;
-            QThread::msleep(50);
-        } while (!deadline.hasExpired());
-        if (last)
-            *last = pointer;
-        return pointer.drawn == wanted ? QString() : describe(pointer);
-    }
-
-    // Gone within a rest and a margin, and stays gone for a while.
-    QString goes()
-    {
-        const QString wrong = expect(false, scaled(RestMs + 2000), false);
-        return wrong.isEmpty() ? expect(false, StayMs, true) : wrong;
-    }
-    // Shown at once, before a rest can have hidden it.
-    QString shows(Pointer *pointer = nullptr) { return expect(true, RestMs - 200, false, pointer); }
-
-private:
-    QString describe(const Pointer &pointer)
-    {
-        QString what = pointer.drawn ? QStringLiteral("a pointer is drawn") : QStringLiteral("no pointer is drawn");
-        what += QStringLiteral(" at (%1,%2)").arg(m_position.x()).arg(m_position.y());
-        if (!m_lastShot.isNull())
-            what += QStringLiteral(" (screenshot: %1)").arg(E2eSession::save(m_lastShot, QStringLiteral("pointer")));
-        return what;
-    }
-
-    E2eSession &m_session;
-    QPoint m_position;
-    Screenshot m_without;
-    QRect m_clip;
-    Screenshot m_lastShot;
-};
 
 } // namespace
 
@@ -226,14 +115,14 @@ void TestPointer::goesAtRest()
     });
     QVERIFY2(ring.isEmpty(), qPrintable(ring));
     Pointer hand;
-    const QString handStays = pointer.expect(true, RestMs + 1000, true, &hand);
+    const QString handStays = pointer.expect(true, PointerRestMs + 1000, true, &hand);
     QVERIFY2(handStays.isEmpty(), qPrintable(QStringLiteral("over the Red swatch: ") + handStays));
     const QPoint grey = layout.pointerRest();
     pointer.at(grey, panelUp, layout.panel());
     if (!moveTo(grey))
         return;
     Pointer onGrey;
-    QVERIFY2(pointer.expect(true, RestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
+    QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
     if (x11) {
         QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
         QCOMPARE(onGrey.picture, arrow.picture);
@@ -279,7 +168,7 @@ void TestPointer::goesAtRest()
         const QString screen = session.waitFor(press.expected);
         QVERIFY2(screen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(press.name), screen)));
         pointer.at(rest, E2eSession::sequenceColor(press.expected.position));
-        if (!verify(press.name, pointer.expect(false, StayMs, true)))
+        if (!verify(press.name, pointer.expect(false, PointerStayMs, true)))
             return;
     }
 
@@ -296,8 +185,8 @@ void TestPointer::goesAtRest()
     pointer.at(grey, greenPanel, layout.panel());
     if (!losesThePointer(platform)) {
         Pointer shown;
-        QVERIFY2(pointer.expect(true, RestMs, false).isEmpty(), "no arrow on the panel that came");
-        QVERIFY2(pointer.expect(true, RestMs + 1000, true, &shown).isEmpty(),
+        QVERIFY2(pointer.expect(true, PointerRestMs, false).isEmpty(), "no arrow on the panel that came");
+        QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &shown).isEmpty(),
                  "the arrow went from the panel that came");
         if (x11)
             QCOMPARE(shown.picture, arrow.picture);
@@ -323,7 +212,7 @@ void TestPointer::usualWhileChoosing()
     PointerWatch pointer(session);
     pointer.at(background, open, QRect(QPoint(0, 0), session.layout().screen()));
     QVERIFY2(session.move(background, &error), qPrintable(error));
-    const QString shown = pointer.expect(true, RestMs + StayMs, true);
+    const QString shown = pointer.expect(true, PointerRestMs + PointerStayMs, true);
     QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("chooser open: ") + shown));
 
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
@@ -370,7 +259,7 @@ void TestPointer::touchLeavesNone()
     QVERIFY2(screen.isEmpty(), qPrintable(screen));
     for (const QPoint &at : {moved, tapped}) {
         pointer.at(at, E2eSession::sequenceColor(5));
-        const QString gone = pointer.expect(false, StayMs, true);
+        const QString gone = pointer.expect(false, PointerStayMs, true);
         QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("after the tap: ") + gone));
     }
 }
