@@ -264,7 +264,9 @@ void TestWine::pointerGoesAtRest()
     }
     QVERIFY2(session.move(layout.swatch(2).center(), &error), qPrintable(error));
     e2e::Pointer hand;
-    wrong = pointer.expect(true, e2e::PointerRestMs + 1000, true, &hand);
+    wrong = pointer.shows();
+    if (wrong.isEmpty())
+        wrong = pointer.expect(true, e2e::PointerRestMs + 1000, true, &hand);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("over the Red swatch: ") + wrong));
     QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
