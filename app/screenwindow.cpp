@@ -8,6 +8,7 @@
 #include "nativewayland.h"
 #include "outputcolors.h"
 #include "panelfit.h"
+#include "pointerrest.h"
 #include "screenawake.h"
 #include "screenbackground.h"
 #include "touchgestures.h"
@@ -55,6 +56,8 @@ ScreenWindow::ScreenWindow(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     new HoverFollowsPointer(this);
+    // After the hover frames' filter, so that this one sees every move first.
+    m_pointerRest = new PointerRest(this);
     // A touchscreen has no right or middle button: gestures stand in for them.
     setAttribute(Qt::WA_AcceptTouchEvents);
     connect(m_touch, &TouchGestures::commandRecognised, this, &ScreenWindow::run);
@@ -98,6 +101,12 @@ ScreenWindow::ScreenWindow(QWidget *parent)
             m_background->showThrough(shield);
         });
     }
+    // The panel keeps the usual arrow, and its controls their hand, while
+    // the pointer is hidden over the colour around it. A panel of its own
+    // window has that anyway, and Qt 6.4 on Wayland would hand a pointer
+    // set there to the window below whenever the panel is shown.
+    if (!m_panel->isWindow())
+        m_panel->setCursor(Qt::ArrowCursor);
     // The desktop's idle rules wait while the colour is shown alone.
     new ScreenAwake(this, m_panel);
 
@@ -200,7 +209,10 @@ void ScreenWindow::selectSwatch(int position)
 
 void ScreenWindow::chooseCustomColor()
 {
+    // The user picks a colour with the pointer: it stays everywhere meanwhile.
+    m_pointerRest->setHeld(true);
     const QColor chosen = m_chooser->choose(toQColor(m_sequence.customColor()));
+    m_pointerRest->setHeld(false);
     m_sequence.setCustomColor(toRgb(chosen));
     showColor(chosen);
     m_panel->setCustomSwatchColor(chosen);

@@ -8,6 +8,7 @@
 
 class ControlPanel;
 class CustomColorChooser;
+class PointerRest;
 class QScreen;
 class QTimer;
 class QTouchEvent;
@@ -76,6 +77,7 @@ private:
     // Waits for the window's place to settle before asking again.
     QTimer *m_settle = nullptr;
     TouchGestures *m_touch = nullptr;
+    PointerRest *m_pointerRest = nullptr;
     // A geometry other than the monitor's that the window was asked out of
     // once already.
     QRect m_leftGeometry;

@@ -227,11 +227,21 @@ Screenshot E2eSession::grab()
     return Screenshot(m_desktop.grab());
 }
 
-Screenshot E2eSession::grabOutput(const QString &output, QString *error)
+Screenshot E2eSession::grabWithPointer(QString *error)
+{
+    if (onGnome())
+        return Screenshot(m_gnome.grab(error, true));
+    if (m_platform == Platform::Wayland)
+        return grabOutput(m_watchedOutput, error, true);
+    return Screenshot(m_desktop.grab(error));
+}
+
+Screenshot E2eSession::grabOutput(const QString &output, QString *error, bool pointer)
 {
     const QString path = QDir(homePath()).filePath(QStringLiteral("screencopy.raw"));
     QByteArray answer;
-    if (!m_sender.query(QStringLiteral("shot %1 %2").arg(output, path), &answer, error))
+    const QString option = pointer ? QStringLiteral(" cursor") : QString();
+    if (!m_sender.query(QStringLiteral("shot %1 %2%3").arg(output, path, option), &answer, error))
         return {};
     const QList<QByteArray> size = answer.split(' ');
     QFile file(path);

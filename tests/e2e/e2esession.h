@@ -100,8 +100,12 @@ public:
     bool setScreenSize(const QSize &size, QString *error);
 
     Screenshot grab();
-    // One Wayland output by name.
-    Screenshot grabOutput(const QString &output, QString *error = nullptr);
+    // The same with the pointer as the compositor draws it; on X11, whose
+    // screenshots leave it out, without.
+    Screenshot grabWithPointer(QString *error = nullptr);
+    // One Wayland output by name; with `pointer`, the pointer as the
+    // compositor draws it is in the picture.
+    Screenshot grabOutput(const QString &output, QString *error = nullptr, bool pointer = false);
     // Polls the screen until `check` passes in `stableShots` screenshots in a
     // row; returns an empty string then, or the last mismatch and where the
     // last screenshot was saved.

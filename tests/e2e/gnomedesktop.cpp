@@ -457,9 +457,9 @@ bool GnomeDesktop::sendTouches(const e2e::Gesture &changes, QString *error)
     return true;
 }
 
-QImage GnomeDesktop::grab(QString *error)
+QImage GnomeDesktop::grab(QString *error, bool pointer)
 {
-    return screenshot(QStringLiteral("Screenshot"), {false, false}, error);
+    return screenshot(QStringLiteral("Screenshot"), {pointer, false}, error);
 }
 
 QImage GnomeDesktop::grabArea(const QRect &area, QString *error)

@@ -74,8 +74,9 @@ public:
     // The monitor's scale from now on, as the display settings set it.
     bool setScale(qreal scale, QString *error);
 
-    // The whole monitor in device pixels.
-    QImage grab(QString *error = nullptr);
+    // The whole monitor in device pixels; with `pointer`, the pointer as
+    // the shell draws it is in the picture.
+    QImage grab(QString *error = nullptr, bool pointer = false);
     // A part of it, in the shell's logical pixels: quicker for many pictures.
     QImage grabArea(const QRect &area, QString *error = nullptr);
     // The application id the shell gives each of its windows: a desktop

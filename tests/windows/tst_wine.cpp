@@ -2,6 +2,7 @@
 // user's first minutes with it, judged by the pixels on the screen.
 
 #include "e2esession.h"
+#include "pointerwatch.h"
 #include "steps.h"
 #include "support.h"
 #include "wineprefix.h"
@@ -84,6 +85,7 @@ private slots:
     void scaleFactors();
     void keysAndBackgroundButtons();
     void panelClicksAndHover();
+    void pointerGoesAtRest();
     void chooser_data();
     void chooser();
     void installer();
@@ -260,6 +262,39 @@ void TestWine::keysAndBackgroundButtons()
                               QStringList{QStringLiteral("https://www.brivanto.example/brivanto/doc.html")},
                               e2e::scaled(15000));
 
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::pointerGoesAtRest()
+{
+    // What Wine has the X server draw: gone at rest over the colour, kept
+    // by keys and buttons, the hand over a swatch.
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    e2e::PointerWatch pointer(session);
+    const QPoint background = backgroundSpot(layout);
+    pointer.at(background, Qt::black);
+    e2e::Pointer arrow;
+    QVERIFY2(session.move(background, &error), qPrintable(error));
+    QString wrong = pointer.shows(&arrow);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("moved: ") + wrong));
+    wrong = pointer.goes();
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("at rest: ") + wrong));
+    for (const char *command : {"key Right", "button 3", "button 1"}) {
+        QVERIFY2(session.sender().send(QLatin1String(command), &error), qPrintable(error));
+        wrong = pointer.expect(false, e2e::PointerStayMs, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(command), wrong)));
+    }
+    QVERIFY2(session.move(layout.swatch(2).center(), &error), qPrintable(error));
+    e2e::Pointer hand;
+    wrong = pointer.shows();
+    if (wrong.isEmpty())
+        wrong = pointer.expect(true, e2e::PointerRestMs + 1000, true, &hand);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("over the Red swatch: ") + wrong));
+    QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
 }

@@ -12,8 +12,9 @@
 //   the input commands of inputcommand.h: X,Y in device pixels, buttons 1
 //                           left, 2 middle, 3 right
 //   outputs                 answers "ok NAME X Y W H ..." (logical layout positions)
-//   shot NAME PATH          writes output NAME as raw 32-bit pixels to PATH;
-//                           answers "ok WIDTH HEIGHT STRIDE"
+//   shot NAME PATH [cursor] writes output NAME as raw 32-bit pixels to PATH;
+//                           answers "ok WIDTH HEIGHT STRIDE"; with "cursor", the
+//                           pointer as the compositor draws it is in the picture
 //   pixels NAME X Y [X Y...] answers "ok RRGGBB..." for those pixels of output NAME
 //                           (X Y in its logical pixels), all from one frame
 //   sync                    round trip only
@@ -95,7 +96,7 @@ private:
     std::string send(const InputCommand &input);
     std::uint32_t keycodeFor(const std::string &name) const;
     bool setKeymap(std::string *why);
-    std::string shot(const std::string &name, const std::string &path);
+    std::string shot(const std::string &name, const std::string &path, bool cursor);
     std::string pixels(const std::string &name, std::istream &points);
     const Output *outputNamed(const std::string &name) const;
 
@@ -330,14 +331,15 @@ const Output *Sender::outputNamed(const std::string &name) const
     return nullptr;
 }
 
-std::string Sender::shot(const std::string &name, const std::string &path)
+std::string Sender::shot(const std::string &name, const std::string &path, bool cursor)
 {
     sync();
     const Output *found = outputNamed(name);
     if (!found)
         return "error no output " + name;
     Capture capture;
-    zwlr_screencopy_frame_v1 *frame = zwlr_screencopy_manager_v1_capture_output(m_screencopy, 0, found->output);
+    zwlr_screencopy_frame_v1 *frame =
+        zwlr_screencopy_manager_v1_capture_output(m_screencopy, cursor ? 1 : 0, found->output);
     zwlr_screencopy_frame_v1_add_listener(frame, &frameListener, &capture);
     while (!capture.offered && wl_display_dispatch(m_display) >= 0) {
     }
@@ -496,7 +498,9 @@ std::string Sender::run(const std::string &line)
         std::string name, path;
         if (!(in >> name >> path))
             return "error shot needs NAME PATH";
-        return shot(name, path);
+        std::string option;
+        in >> option;
+        return shot(name, path, option == "cursor");
     } else if (command == "pixels") {
         std::string name;
         if (!(in >> name))

@@ -9,12 +9,17 @@
 //   buttons N1 N2 ...       press and release each button in turn where the pointer is
 //   pixel X Y               answers "ok R G B": one pixel of the root window, for
 //                           waits that poll too often for a full screenshot
+//   cursor                  answers "ok OPAQUE PICTURE": how many pixels of the
+//                           pointer the server draws now are not clear (0 while
+//                           it is hidden), and a number that tells one picture
+//                           from another (arrow, hand), through XFixes
 //   sync                    round trip only
 // The display comes from DISPLAY.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include "inputcommand.h"
 
@@ -61,6 +66,8 @@ public:
             if (!(in >> x >> y))
                 return "error pixel needs X Y";
             return pixel(x, y);
+        } else if (command == "cursor") {
+            return cursor();
         } else if (command != "sync") {
             return "error unknown command " + command;
         }
@@ -93,6 +100,24 @@ private:
                << channel(visual->blue_mask);
         XDestroyImage(image);
         return answer.str();
+    }
+
+    std::string cursor()
+    {
+        XFixesCursorImage *image = XFixesGetCursorImage(m_display);
+        if (!image)
+            return "error cannot read the cursor";
+        long opaque = 0;
+        unsigned long picture = 14695981039346656037ul;
+        for (long i = 0; i < long(image->width) * image->height; ++i) {
+            // 32-bit ARGB in a long, whatever the long's size.
+            const unsigned long pixel = image->pixels[i] & 0xffffffffu;
+            if (pixel >> 24)
+                ++opaque;
+            picture = (picture ^ pixel) * 1099511628211ul;
+        }
+        XFree(image);
+        return "ok " + std::to_string(opaque) + ' ' + std::to_string(picture);
     }
 
     // "" once sent, else why not.

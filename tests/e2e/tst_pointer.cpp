@@ -1,0 +1,268 @@
+// The pointer as the display server draws it over the test colour: gone once
+// it has rested, back while it moves, the usual pointers over the panel and
+// while the colour chooser is open, on X11, sway and GNOME (see
+// pointerwatch.h for how the pointer is read).
+
+#include "e2esession.h"
+#include "pointerwatch.h"
+#include "steps.h"
+#include "support.h"
+
+#include <QTest>
+#include <QThread>
+
+using namespace e2e;
+
+namespace {
+
+// On sway the toolkit (Qt 6.4 and 6.8) loses the pointer between the screen
+// window and the windows above it (the panel's, the chooser's cover): what
+// the pointer shows then changes only with its next movement.
+bool losesThePointer(E2eSession::Platform platform)
+{
+    return platform == E2eSession::Platform::Wayland;
+}
+
+} // namespace
+
+class TestPointer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goesAtRest_data();
+    void goesAtRest();
+    void usualWhileChoosing_data() { goesAtRest_data(); }
+    void usualWhileChoosing();
+    void touchLeavesNone_data();
+    void touchLeavesNone();
+
+private:
+    bool start(E2eSession &session, QString *error);
+};
+
+void TestPointer::goesAtRest_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("X11") << E2eSession::Platform::X11 << false;
+    QTest::newRow("X11 openbox") << E2eSession::Platform::X11 << true;
+    if (E2eSession::waylandBuilt())
+        QTest::newRow("Wayland") << E2eSession::Platform::Wayland << false;
+    if (GnomeDesktop::available()) {
+        QTest::newRow("GNOME") << E2eSession::Platform::Gnome << false;
+        QTest::newRow("GNOME Xwayland") << E2eSession::Platform::GnomeX11 << false;
+    }
+}
+
+bool TestPointer::start(E2eSession &session, QString *error)
+{
+    QFETCH(bool, windowManager);
+    TestDesktop::Options options;
+    options.windowManager = windowManager;
+    return session.start(options, error);
+}
+
+void TestPointer::goesAtRest()
+{
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    const bool x11 = platform == E2eSession::Platform::X11;
+    QString error;
+    QVERIFY2(start(session, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    PointerWatch pointer(session);
+    const QPoint background = backgroundSpot(layout);
+    const QColor black = E2eSession::sequenceColor(0);
+    const auto moveTo = [&session, &error](QPoint to) {
+        if (!session.move(to, &error))
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+        return error.isEmpty();
+    };
+    const auto verify = [](const char *what, const QString &wrong) {
+        if (wrong.isEmpty())
+            return true;
+        QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), wrong)), __FILE__, __LINE__);
+        return false;
+    };
+
+    // Panel shown, over the background: shown while it moves, gone at rest,
+    // back with the next movement and gone again.
+    pointer.at(background, black);
+    if (!moveTo(background) || !verify("moved onto the background", pointer.shows()))
+        return;
+    Pointer arrow;
+    if (!moveTo(background + QPoint(6, 4)) || !verify("moved again", pointer.shows(&arrow))
+        || !verify("at rest on the background", pointer.goes()))
+        return;
+    pointer.at(background + QPoint(30, 20), black);
+    if (!moveTo(background + QPoint(30, 20)) || !verify("moved after the rest", pointer.shows())
+        || !verify("at rest again", pointer.goes()))
+        return;
+    const QPoint rest = background + QPoint(30, 20);
+    const Screenshot panelUp = session.grab();
+
+    // The move that brings it back is a move for the hover frames too; over
+    // a swatch the hand stays at rest, over the panel's grey the arrow.
+    const QRect red = layout.swatch(2);
+    const QPoint onRed = red.topLeft() + QPoint(14, 6);
+    pointer.at(onRed, panelUp, red);
+    if (!moveTo(onRed))
+        return;
+    const QString ring = session.waitFor([&session](const Screenshot &shot) {
+        const QList<int> rings = session.hoveredFrames(shot);
+        return rings == QList<int>{PanelLayout::CommandCount + 2} ? QString() : QStringLiteral("no ring on Red");
+    });
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
+    Pointer hand;
+    const QString handStays = pointer.expect(true, PointerRestMs + 1000, true, &hand);
+    QVERIFY2(handStays.isEmpty(), qPrintable(QStringLiteral("over the Red swatch: ") + handStays));
+    const QPoint grey = layout.pointerRest();
+    pointer.at(grey, panelUp, layout.panel());
+    if (!moveTo(grey))
+        return;
+    Pointer onGrey;
+    QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
+    if (x11) {
+        QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
+        QCOMPARE(onGrey.picture, arrow.picture);
+    }
+
+    // Keys, buttons and the wheel leave it gone, with the panel shown or hidden.
+    pointer.at(rest, black);
+    if (!moveTo(rest) || !verify("back on the background", pointer.goes()))
+        return;
+    struct Press
+    {
+        const char *name;
+        Action act;
+        ScreenState expected;
+    };
+    // Pressed where the pointer rests, without a motion.
+    const auto button = [](int number, int repeat = 1) -> Action {
+        return [number, repeat](E2eSession &session, QString *error) {
+            if (!session.onGnome())
+                return session.sender().send(QStringLiteral("button %1 %2").arg(number).arg(repeat), error);
+            for (int n = 0; n < repeat; ++n) {
+                if (!session.gnome().button(number, true, error) || !session.gnome().button(number, false, error))
+                    return false;
+            }
+            return true;
+        };
+    };
+    QList<Press> presses = {
+        {"Right arrow", pressKeys("Right"), {1, true}},
+        {"Enter hides the panel", pressKeys("Return"), {1, false}},
+        {"left button", button(1), {0, false}},
+        {"right button twice", button(3, 2), {2, false}},
+        {"middle button shows the panel", button(2), {2, true}},
+        {"Enter hides it again", pressKeys("Return"), {2, false}},
+    };
+    if (x11) {
+        presses.append({"the wheel", [](E2eSession &session, QString *error) {
+                            return session.sender().send(QStringLiteral("buttons 4 5 4 5"), error);
+                        }, {2, false}});
+    }
+    for (const Press &press : presses) {
+        QVERIFY2(press.act(session, &error), qPrintable(error));
+        const QString screen = session.waitFor(press.expected);
+        QVERIFY2(screen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(press.name), screen)));
+        pointer.at(rest, E2eSession::sequenceColor(press.expected.position));
+        if (!verify(press.name, pointer.expect(false, PointerStayMs, true)))
+            return;
+    }
+
+    // Panel hidden: gone also where the panel was; the panel shown under the
+    // resting pointer brings the arrow, hidden again it goes.
+    const QColor green = E2eSession::sequenceColor(2);
+    pointer.at(grey, green);
+    if (!moveTo(grey) || !verify("moved where the panel was", pointer.shows())
+        || !verify("at rest where the panel was", pointer.goes()))
+        return;
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(session.waitFor({2, true}).isEmpty(), "the panel did not come back");
+    const Screenshot greenPanel = session.grab();
+    pointer.at(grey, greenPanel, layout.panel());
+    if (!losesThePointer(platform)) {
+        Pointer shown;
+        QVERIFY2(pointer.expect(true, PointerRestMs, false).isEmpty(), "no arrow on the panel that came");
+        QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &shown).isEmpty(),
+                 "the arrow went from the panel that came");
+        if (x11)
+            QCOMPARE(shown.picture, arrow.picture);
+    }
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(session.waitFor({2, false}).isEmpty(), "the panel did not go");
+    pointer.at(grey, green);
+    verify("the panel hidden under it", pointer.goes());
+}
+
+void TestPointer::usualWhileChoosing()
+{
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(start(session, &error), qPrintable(error));
+    // The chooser opens over the middle of the screen: what lies around the
+    // spot is the colour, and on Wayland the chooser's clear cover over it.
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QThread::msleep(scaled(1000));
+    const Screenshot open = session.grab();
+    const QPoint background = backgroundSpot(session.layout());
+    PointerWatch pointer(session);
+    pointer.at(background, open, QRect(QPoint(0, 0), session.layout().screen()));
+    QVERIFY2(session.move(background, &error), qPrintable(error));
+    const QString shown = pointer.expect(true, PointerRestMs + PointerStayMs, true);
+    QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("chooser open: ") + shown));
+
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    const QString closed = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(closed.isEmpty(), qPrintable(closed));
+    pointer.at(background, E2eSession::sequenceColor(5));
+    // Through Xwayland GNOME kept the pointer of the closed chooser's time
+    // until the next movement, as the toolkit on sway does.
+    if (losesThePointer(platform) || platform == E2eSession::Platform::GnomeX11)
+        QVERIFY2(session.move(background + QPoint(4, 4), &error), qPrintable(error));
+    const QString gone = pointer.goes();
+    QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("chooser closed: ") + gone));
+}
+
+void TestPointer::touchLeavesNone_data()
+{
+    // GNOME's remote desktop is the only touchscreen here.
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<bool>("windowManager");
+    if (!GnomeDesktop::available())
+        QSKIP("GNOME Shell, Xwayland or PipeWire is not installed here");
+    QTest::newRow("GNOME") << E2eSession::Platform::Gnome << false;
+    QTest::newRow("GNOME Xwayland") << E2eSession::Platform::GnomeX11 << false;
+}
+
+void TestPointer::touchLeavesNone()
+{
+    QFETCH(E2eSession::Platform, platform);
+    E2eSession session(platform);
+    QString error;
+    QVERIFY2(start(session, &error), qPrintable(error));
+    const PanelLayout &layout = session.layout();
+    PointerWatch pointer(session);
+    const QPoint moved = backgroundSpot(layout);
+    pointer.at(moved, E2eSession::sequenceColor(0));
+    QVERIFY2(session.move(moved, &error), qPrintable(error));
+    const QString shown = pointer.shows();
+    QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("moved: ") + shown));
+
+    // A tap on the background steps back to custom, before the pointer rests.
+    const QPoint tapped = moved + QPoint(layout.screen().width() / 4, 0);
+    QVERIFY2(session.touch(touchTap(tapped), &error), qPrintable(error));
+    const QString screen = session.waitFor(ScreenState{5, true});
+    QVERIFY2(screen.isEmpty(), qPrintable(screen));
+    for (const QPoint &at : {moved, tapped}) {
+        pointer.at(at, E2eSession::sequenceColor(5));
+        const QString gone = pointer.expect(false, PointerStayMs, true);
+        QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("after the tap: ") + gone));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPointer)
+#include "tst_pointer.moc"
