@@ -97,7 +97,7 @@ QColorDialog *CustomColorChooser::ensureDialog()
 
 bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    const bool scrolled = isScrolled();
     if (watched == m_dialog || (scrolled && watched == m_scroller)) {
         // A window manager frames the dialog only once it is mapped, and the
         // frame is what is placed: so again once the manager has activated it.
@@ -122,7 +122,7 @@ bool CustomColorChooser::eventFilter(QObject *watched, QEvent *event)
 
 void CustomColorChooser::place()
 {
-    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    const bool scrolled = isScrolled();
     QWidget *shown = scrolled ? static_cast<QWidget *>(m_scroller) : m_dialog.data();
     if (m_embedded) {
         shown->move(placement(m_shield->rect(), shown->size()));
@@ -153,7 +153,7 @@ QRect CustomColorChooser::room() const
 
 void CustomColorChooser::fitInto(const QRect &room)
 {
-    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    const bool scrolled = isScrolled();
     m_dialog->ensurePolished();
     if (QLayout *layout = m_dialog->layout())
         layout->activate();
@@ -186,6 +186,11 @@ void CustomColorChooser::fitInto(const QRect &room)
     }
     const int bar = m_scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
     m_scroller->resize(scrolledSize(size, room.size(), bar));
+}
+
+bool CustomColorChooser::isScrolled() const
+{
+    return m_scroller && m_scroller->widget() == m_dialog;
 }
 
 bool CustomColorChooser::isShieldInput(QObject *watched, QEvent *event) const
@@ -223,7 +228,7 @@ QColor CustomColorChooser::choose(const QColor &current)
         m_shield->show();
     }
     fitInto(room());
-    const bool scrolled = m_scroller && m_scroller->widget() == m_dialog;
+    const bool scrolled = isScrolled();
     if (scrolled) {
         m_scroller->ensureVisible(0, 0);
         m_scroller->show();

@@ -79,6 +79,8 @@ private:
     // Shows the dialog in the scroll area where it does not fit the room,
     // as itself where it does.
     void fitInto(const QRect &room);
+    // The dialog is shown in the scroll area now, not as itself.
+    bool isScrolled() const;
     bool isShieldInput(QObject *watched, QEvent *event) const;
 
     // Made with the dialog, which is when the toolkit first touches its
