@@ -118,9 +118,10 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
-    const bool gnome = WaylandRegistry::offers(display, queue, "gtk_shell1");
-    const bool kwin = WaylandRegistry::offers(display, queue, "org_kde_plasma_shell");
-    return (gnome || kwin) && WaylandRegistry::offers(display, queue, "wp_color_manager_v1");
+    // GNOME Shell's or KWin's; each question is a round trip at start.
+    const bool gnomeOrKwin = WaylandRegistry::offers(display, queue, "gtk_shell1")
+                             || WaylandRegistry::offers(display, queue, "org_kde_plasma_shell");
+    return gnomeOrKwin && WaylandRegistry::offers(display, queue, "wp_color_manager_v1");
 }
 
 } // namespace
