@@ -53,6 +53,17 @@ QAccessibleInterface *GroupAccessible::parent() const
     return QAccessibleWidget::parent();
 }
 
+QAccessible::State GroupAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // Sized and placed by the program alone, as a child widget is.
+    if (insideParentWindow(widget())) {
+        state.sizeable = false;
+        state.movable = false;
+    }
+    return state;
+}
+
 int GroupAccessible::childCount() const
 {
     return int(members().size());
