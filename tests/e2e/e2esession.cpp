@@ -446,8 +446,6 @@ QString E2eSession::backgroundExact(const Screenshot &shot, const PanelLayout &l
 
 QString E2eSession::panelAsPainted(Platform platform, const Options &options)
 {
-    // The bevel's light edge, along the face's top and left.
-    const QColor highlight(255, 255, 255);
     QList<Screenshot> painted;
     for (const bool fill : {false, true}) {
         E2eSession session(platform);
@@ -455,10 +453,6 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
         QString wrong;
         if (!session.start(options, &wrong) || !session.move(session.layout().pointerRest(), &wrong))
             return wrong;
-        const PanelLayout &layout = session.layout();
-        const QRect face = layout.panelTouched();
-        const QRect area = face.adjusted(-2, -2, 2, 2);
-        const int shadow = 2 * qCeil(layout.scale());
         for (const int position : {0, 1}) {
             if (position == 1 && !session.key(QStringLiteral("Right"), &wrong))
                 return wrong;
@@ -470,36 +464,50 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
                 painted << shot;
                 continue;
             }
-            // Kept for a human to compare.
-            const QString shots = save(shot, QStringLiteral("fill")) + QStringLiteral(" and ")
-                                  + save(painted[position], QStringLiteral("painted"));
-            const auto fault = [&](QPoint at, const QString &what) {
-                return QStringLiteral("%1 at (%2,%3) is %4, painted %5, with %6 around: %7")
-                    .arg(what)
-                    .arg(at.x())
-                    .arg(at.y())
-                    .arg(Screenshot::describe(shot.colorAt(at)), Screenshot::describe(painted[position].colorAt(at)),
-                         Screenshot::describe(sequenceColor(position)), shots);
-            };
-            for (int y = area.top(); y <= area.bottom(); ++y) {
-                for (int x = area.left(); x <= area.right(); ++x) {
-                    const QPoint at(x, y);
-                    const QColor have = shot.colorAt(at);
-                    if (face.contains(at) && (x == face.left() || y == face.top())) {
-                        // Light up to the shadow's edges; where those meet
-                        // it, each path rounds the corner its own way.
-                        const bool light = x <= face.right() - shadow && y <= face.bottom() - shadow;
-                        if (light && have != highlight)
-                            return fault(at, QStringLiteral("the face's first row or column"));
-                    } else if (have != painted[position].colorAt(at)) {
-                        return fault(at, QStringLiteral("the panel"));
-                    }
-                }
-            }
+            wrong = panelDifference(shot, painted[position], session.layout(), position);
+            if (!wrong.isEmpty())
+                return wrong;
         }
         wrong = session.quitWithEscape();
         if (!wrong.isEmpty())
             return wrong;
+    }
+    return {};
+}
+
+QString E2eSession::panelDifference(const Screenshot &fill, const Screenshot &painted, const PanelLayout &layout,
+                                    int position)
+{
+    // The bevel's light edge, along the face's top and left.
+    const QColor highlight(255, 255, 255);
+    const QRect face = layout.panelTouched();
+    const QRect area = face.adjusted(-2, -2, 2, 2);
+    const int shadow = 2 * qCeil(layout.scale());
+    // Kept for a human to compare.
+    const QString shots =
+        save(fill, QStringLiteral("fill")) + QStringLiteral(" and ") + save(painted, QStringLiteral("painted"));
+    const auto fault = [&](QPoint at, const QString &what) {
+        return QStringLiteral("%1 at (%2,%3) is %4, painted %5, with %6 around: %7")
+            .arg(what)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(Screenshot::describe(fill.colorAt(at)), Screenshot::describe(painted.colorAt(at)),
+                 Screenshot::describe(sequenceColor(position)), shots);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint at(x, y);
+            const QColor have = fill.colorAt(at);
+            if (face.contains(at) && (x == face.left() || y == face.top())) {
+                // Light up to the shadow's edges; where those meet it, each
+                // path rounds the corner its own way.
+                const bool light = x <= face.right() - shadow && y <= face.bottom() - shadow;
+                if (light && have != highlight)
+                    return fault(at, QStringLiteral("the face's first row or column"));
+            } else if (have != painted.colorAt(at)) {
+                return fault(at, QStringLiteral("the panel"));
+            }
+        }
     }
     return {};
 }
