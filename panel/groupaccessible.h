@@ -19,6 +19,7 @@ public:
     static bool isFrame(const QWidget *widget);
 
     QAccessibleInterface *parent() const override;
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -26,4 +27,6 @@ public:
 
 private:
     QList<QWidget *> members() const;
+
+    QString m_name;
 };

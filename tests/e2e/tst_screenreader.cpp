@@ -209,9 +209,18 @@ void TestScreenReader::embeddedChooser()
         tree = readScreenReader(environment, {QStringLiteral("tree"), QString::number(session.app().pid())}, &error)
                    .toArray();
     } while ((!error.isEmpty() || findAccessible(tree, dialogPath).isEmpty()) && !deadline.hasExpired());
-    const QString found = QString::fromUtf8(QJsonDocument(tree).toJson());
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY2(!findAccessible(tree, dialogPath).isEmpty(), qPrintable(QStringLiteral("no chooser in ") + found));
+    // The tree's top, short enough for the message to show it whole.
+    QStringList top;
+    for (const QJsonValue &node : std::as_const(tree)) {
+        const QString path = node[QLatin1String("path")].toString();
+        if (path.count(QStringLiteral(" / ")) < 2)
+            top << path;
+    }
+    QVERIFY2(!findAccessible(tree, dialogPath).isEmpty(),
+             qPrintable(QStringLiteral("no chooser on screen (%1) among %2")
+                            .arg(E2eSession::save(session.grab(), QStringLiteral("chooser")),
+                                 top.join(QStringLiteral("; ")))));
 
     // Each object's parent is the one it was found in.
     for (const QJsonValue &node : std::as_const(tree)) {
