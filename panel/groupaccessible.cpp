@@ -26,6 +26,7 @@ QList<QWidget *> childWidgets(const QWidget *parent)
 
 GroupAccessible::GroupAccessible(QWidget *group, QAccessible::Role role, const QString &name)
     : QAccessibleWidget(group, role, name)
+    , m_name(name)
 {
 }
 
@@ -51,6 +52,26 @@ QAccessibleInterface *GroupAccessible::parent() const
     if (insideParentWindow(widget()))
         return QAccessible::queryAccessibleInterface(widget()->parentWidget());
     return QAccessibleWidget::parent();
+}
+
+QString GroupAccessible::text(QAccessible::Text t) const
+{
+    // Named as a child widget is, not after a window's title (Qt 6.11 gives
+    // an untitled window the program's name).
+    if (t == QAccessible::Name && insideParentWindow(widget()))
+        return m_name.isEmpty() ? widget()->accessibleName() : m_name;
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State GroupAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // Sized and placed by the program alone, as a child widget is.
+    if (insideParentWindow(widget())) {
+        state.sizeable = false;
+        state.movable = false;
+    }
+    return state;
 }
 
 int GroupAccessible::childCount() const

@@ -33,10 +33,17 @@ QAccessibleInterface *panelInterface(const QString &className, QObject *object)
             return new GroupAccessible(widget, QAccessible::ToolBar, QStringLiteral("Commands"));
         return nullptr;
     }
-    // A plain top-level widget is the program's screen window; the toolkit
-    // would present it as an anonymous client area. Its name is its title.
-    if (className == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget())
-        return new GroupAccessible(widget, QAccessible::Window, QString());
+    if (className == QLatin1String("QWidget")) {
+        // A plain top-level widget is the program's screen window; the toolkit
+        // would present it as an anonymous client area. Its name is its title.
+        if (widget->isWindow() && !widget->parentWidget())
+            return new GroupAccessible(widget, QAccessible::Window, QString());
+        // A plain area right inside it, such as the embedded chooser's
+        // shield: the toolkit's own client area, but where it becomes a
+        // window of its own it keeps the screen window as its parent.
+        if (QWidget *parent = widget->parentWidget(); parent && !parent->parentWidget())
+            return new GroupAccessible(widget, QAccessible::Client, QString());
+    }
     return nullptr;
 }
 

@@ -110,10 +110,13 @@ void damageWhole(wl_surface *surface)
 // KWin 5.27 were not seen, nor GNOME and KWin with Qt 6.4.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
-    // Test hook, for the tests only: puts the fill on a compositor not seen
-    // exact at every scale (Weston), where the colour-managed checks run.
-    if (qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL") == 1)
-        return true;
+    // Test hook, for the tests only: 1 puts the fill on a compositor not seen
+    // exact at every scale (Weston), where the colour-managed checks run; 0
+    // keeps it off, so the painted window can be compared with the fill.
+    bool hooked = false;
+    const int hook = qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL", &hooked);
+    if (hooked)
+        return hook == 1;
     if (WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 8))

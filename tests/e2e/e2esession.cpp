@@ -444,6 +444,74 @@ QString E2eSession::backgroundExact(const Screenshot &shot, const PanelLayout &l
     return {};
 }
 
+QString E2eSession::panelAsPainted(Platform platform, const Options &options)
+{
+    QList<Screenshot> painted;
+    for (const bool fill : {false, true}) {
+        E2eSession session(platform);
+        session.setAppVariable(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill ? QStringLiteral("1") : QStringLiteral("0"));
+        QString wrong;
+        if (!session.start(options, &wrong) || !session.move(session.layout().pointerRest(), &wrong))
+            return wrong;
+        for (const int position : {0, 1}) {
+            if (position == 1 && !session.key(QStringLiteral("Right"), &wrong))
+                return wrong;
+            wrong = session.waitForPlaced({position, true});
+            if (!wrong.isEmpty())
+                return wrong;
+            const Screenshot shot = session.grab();
+            if (!fill) {
+                painted << shot;
+                continue;
+            }
+            wrong = panelDifference(shot, painted[position], session.layout(), position);
+            if (!wrong.isEmpty())
+                return wrong;
+        }
+        wrong = session.quitWithEscape();
+        if (!wrong.isEmpty())
+            return wrong;
+    }
+    return {};
+}
+
+QString E2eSession::panelDifference(const Screenshot &fill, const Screenshot &painted, const PanelLayout &layout,
+                                    int position)
+{
+    // The bevel's light edge, along the face's top and left.
+    const QColor highlight(255, 255, 255);
+    const QRect face = layout.panelTouched();
+    const QRect area = face.adjusted(-2, -2, 2, 2);
+    const int shadow = 2 * qCeil(layout.scale());
+    // Kept for a human to compare.
+    const QString shots =
+        save(fill, QStringLiteral("fill")) + QStringLiteral(" and ") + save(painted, QStringLiteral("painted"));
+    const auto fault = [&](QPoint at, const QString &what) {
+        return QStringLiteral("%1 at (%2,%3) is %4, painted %5, with %6 around: %7")
+            .arg(what)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(Screenshot::describe(fill.colorAt(at)), Screenshot::describe(painted.colorAt(at)),
+                 Screenshot::describe(sequenceColor(position)), shots);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint at(x, y);
+            const QColor have = fill.colorAt(at);
+            if (face.contains(at) && (x == face.left() || y == face.top())) {
+                // Light up to the shadow's edges; where those meet it, each
+                // path rounds the corner its own way.
+                const bool light = x <= face.right() - shadow && y <= face.bottom() - shadow;
+                if (light && have != highlight)
+                    return fault(at, QStringLiteral("the face's first row or column"));
+            } else if (have != painted.colorAt(at)) {
+                return fault(at, QStringLiteral("the panel"));
+            }
+        }
+    }
+    return {};
+}
+
 QString E2eSession::panelPlacement(const Screenshot &shot, const ScreenState &state) const
 {
     const QColor background = sequenceColor(state.position);

@@ -134,6 +134,16 @@ public:
     // The frames whose ring shows the hover colour.
     QList<int> hoveredFrames(const Screenshot &shot) const;
 
+    // Starts brivanto twice on `platform`, with the window painted and on the
+    // compositor's fill, and compares the panel on black and on white: the
+    // same pixels on both, except that the fill shows the face's first row
+    // and column, which the painted window leaves to the colour where they
+    // lie across a device pixel. An empty string then.
+    static QString panelAsPainted(Platform platform, const Options &options);
+    // The comparison itself, of two screenshots of colour `position` with
+    // the panel up, on the fill and on the painted window.
+    static QString panelDifference(const Screenshot &fill, const Screenshot &painted, const PanelLayout &layout,
+                                   int position);
     // Every pixel of `shot` outside `layout`'s panel (and the two it may
     // share at its edge) is exactly colour `position`: an empty string then.
     static QString backgroundExact(const Screenshot &shot, const PanelLayout &layout, int position);

@@ -97,6 +97,14 @@ QRect PanelLayout::panel() const
     return toDevice(QRectF(panelOrigin(), faceSize()));
 }
 
+QRect PanelLayout::panelTouched() const
+{
+    const QRectF face(panelOrigin() * m_scale, faceSize() * m_scale);
+    return QRect(QPoint(qFloor(face.left()), qFloor(face.top())),
+                 QPoint(qCeil(face.right()) - 1, qCeil(face.bottom()) - 1))
+        .translated(m_origin);
+}
+
 QRectF PanelLayout::swatchFrameLogical(int position) const
 {
     const QPointF topLeft = panelOrigin() + QPointF(at(swatchRowOrigin.x()), at(swatchRowOrigin.y()))

@@ -39,6 +39,9 @@ public:
     qreal pictureScale() const;
 
     QRect panel() const;
+    // The device pixels the panel's face covers wholly or in part: at a
+    // fractional scale its first row and column may lie across a pixel.
+    QRect panelTouched() const;
     QRect swatch(int position) const;
     QRect swatchFrame(int position) const;
     // The picture of a command and the frame around it.

@@ -4,8 +4,8 @@
   screenreader.py tree PID
       Every object of the program with that process id, parents first:
       path (names from the window down, joined by " / "), role, name,
-      description, actions and states. Prints null while the program has not
-      registered yet.
+      description, actions, states and the name of the parent it gives.
+      Prints null while the program has not registered yet.
   screenreader.py act PID PATH ACTION SECONDS
       Runs the action of the object at PATH and prints the checked states
       announced afterwards, until PATH is announced as checked or the time is
@@ -42,6 +42,12 @@ def role_of(node):
     return str(pyatspi.role.Role(int(node.getRole())))
 
 
+def name_of(node):
+    if node is None:
+        return None
+    return node.name or "[%s]" % role_of(node)
+
+
 def walk(node, path, out):
     out.append({
         "path": " / ".join(path),
@@ -50,6 +56,7 @@ def walk(node, path, out):
         "description": node.description,
         "actions": actions_of(node),
         "states": sorted(pyatspi.stateToString(s) for s in node.getState().getStates()),
+        "parent": name_of(node.parent),
     })
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)

@@ -9,8 +9,10 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTest>
 #include <QThread>
+#include <QVersionNumber>
 
 #include <algorithm>
 
@@ -46,6 +48,8 @@ private slots:
     void chooser();
     void scaleFactors_data();
     void scaleFactors();
+    void panelAsPainted_data();
+    void panelAsPainted();
     void windowBelongsToEntry_data() { platforms(); }
     void windowBelongsToEntry();
     void touchAlone_data() { platforms(); }
@@ -334,6 +338,27 @@ void TestGnome::scaleFactors()
     wrong = session.waitForPlaced({2, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestGnome::panelAsPainted_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("Wayland 1.25") << 120;
+    QTest::newRow("Wayland 1.5") << 144;
+    QTest::newRow("Wayland 2") << 192;
+}
+
+// On the compositor's fill the panel is a window of its own, padded to whole
+// device pixels: it looks as on the painted window.
+void TestGnome::panelAsPainted()
+{
+    QFETCH(int, dpi);
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        QSKIP("the compositor fills the background on GNOME with Qt 6.8 and later");
+    TestDesktop::Options options;
+    options.dpi = dpi;
+    const QString wrong = E2eSession::panelAsPainted(E2eSession::Platform::Gnome, options);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -19,10 +19,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QVersionNumber>
 
 #include <functional>
 
@@ -63,6 +65,8 @@ private slots:
     void touchAlone();
     void everyPixelOutsideThePanel_data();
     void everyPixelOutsideThePanel();
+    void panelAsPainted_data();
+    void panelAsPainted();
 
 private:
     void addPlatformRows();
@@ -72,6 +76,12 @@ private:
     QJsonObject start(KwinDesktop &desktop, BrivantoProcess &app, QString *error,
                       const QProcessEnvironment &extra = {});
     QJsonObject waitForWindow(KwinDesktop &desktop, BrivantoProcess &app, QString *error);
+    // The same on KWin windowed on an Xvfb, its output at `scale`, natively.
+    void startWindowed(KwinDesktop &desktop, BrivantoProcess &app, qreal scale, QString *error,
+                       const QProcessEnvironment &extra = {});
+    // Waits until KWin shows colour `position`, with or without the panel,
+    // and hands over a screenshot of it.
+    QString waitForColor(KwinDesktop &desktop, const PanelLayout &layout, int position, bool panel, Screenshot *shown);
 };
 
 void TestKwin::initTestCase()
@@ -295,29 +305,16 @@ void TestKwin::everyPixelOutsideThePanel()
     KwinDesktop desktop;
     BrivantoProcess app;
     QString error;
-    QVERIFY2(desktop.startWindowed(Screen, scale, &error), qPrintable(error));
-    QProcessEnvironment environment = desktop.environment(false);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    QVERIFY2(app.start(environment, desktop.homePath(), &error), qPrintable(error));
-    waitForWindow(desktop, app, &error);
+    startWindowed(desktop, app, scale, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const PanelLayout layout(Screen, scale);
-    // Until a corner and the panel's middle show what is asked twice in a
-    // row, then the panel's place and every pixel once.
+    // The panel's place and every pixel.
     const auto waitFor = [&](int position, bool panel) -> QString {
         const QColor want = E2eSession::sequenceColor(position);
-        const QDeadlineTimer deadline(e2e::scaled(10000));
-        for (int good = 0; good < 2;) {
-            const Screenshot shot(desktop.grab(&error));
-            if (shot.isNull())
-                return error;
-            const bool middle = (shot.colorAt(layout.panel().center()) == want) != panel;
-            good = shot.colorAt({0, 0}) == want && middle ? good + 1 : 0;
-            if (deadline.hasExpired())
-                return QStringLiteral("never shown: %1").arg(E2eSession::save(shot, QStringLiteral("never")));
-        }
-        const Screenshot shot(desktop.grab(&error));
+        Screenshot shot;
+        if (const QString wrong = waitForColor(desktop, layout, position, panel, &shot); !wrong.isEmpty())
+            return wrong;
         if (panel) {
             // At the scale asked for: the panel is where its layout says.
             for (const QPoint &point : layout.panelGreySamples()) {
@@ -352,6 +349,81 @@ void TestKwin::everyPixelOutsideThePanel()
             QVERIFY2(desktop.key(QStringLiteral("Right"), &error), qPrintable(error));
         const QString wrong = waitFor(position, false);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("colour %1, panel hidden: %2").arg(position).arg(wrong)));
+    }
+}
+
+void TestKwin::startWindowed(KwinDesktop &desktop, BrivantoProcess &app, qreal scale, QString *error,
+                             const QProcessEnvironment &extra)
+{
+    if (!desktop.startWindowed(Screen, scale, error))
+        return;
+    QProcessEnvironment environment = desktop.environment(false);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(extra);
+    if (app.start(environment, desktop.homePath(), error))
+        waitForWindow(desktop, app, error);
+}
+
+QString TestKwin::waitForColor(KwinDesktop &desktop, const PanelLayout &layout, int position, bool panel,
+                               Screenshot *shown)
+{
+    // Until a corner and the panel's middle show what is asked twice in a
+    // row; then once more.
+    const QColor want = E2eSession::sequenceColor(position);
+    QString error;
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    for (int good = 0; good < 2;) {
+        const Screenshot shot(desktop.grab(&error));
+        if (shot.isNull())
+            return error;
+        const bool middle = (shot.colorAt(layout.panel().center()) == want) != panel;
+        good = shot.colorAt({0, 0}) == want && middle ? good + 1 : 0;
+        if (deadline.hasExpired())
+            return QStringLiteral("never shown: %1").arg(E2eSession::save(shot, QStringLiteral("never")));
+    }
+    *shown = Screenshot(desktop.grab(&error));
+    return shown->isNull() ? error : QString();
+}
+
+void TestKwin::panelAsPainted_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.25, 1.5, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestKwin::panelAsPainted()
+{
+    // The panel on the compositor's fill is a window of its own, padded to
+    // whole device pixels: it looks as on the painted window.
+    QFETCH(qreal, scale);
+    if (QStandardPaths::findExecutable(QStringLiteral("kscreen-doctor")).isEmpty())
+        QSKIP("kscreen-doctor, which sets KWin's scale, is not installed here");
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        QSKIP("the compositor fills the background on KWin with Qt 6.8 and later");
+    const PanelLayout layout(Screen, scale);
+    QList<Screenshot> painted;
+    for (const bool fill : {false, true}) {
+        KwinDesktop desktop;
+        BrivantoProcess app;
+        QString error;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill ? QStringLiteral("1") : QStringLiteral("0"));
+        startWindowed(desktop, app, scale, &error, extra);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const int position : {0, 1}) {
+            if (position == 1)
+                QVERIFY2(desktop.key(QStringLiteral("Right"), &error), qPrintable(error));
+            Screenshot shot;
+            const QString wrong = waitForColor(desktop, layout, position, true, &shot);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            if (!fill) {
+                painted << shot;
+                continue;
+            }
+            const QString differs = E2eSession::panelDifference(shot, painted[position], layout, position);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        }
     }
 }
 

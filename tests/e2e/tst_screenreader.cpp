@@ -43,6 +43,8 @@ private slots:
     void whatAScreenReaderFinds_data();
     void whatAScreenReaderFinds();
     void redSwatchActionShowsRedAndChecksRed();
+    void embeddedChooser_data();
+    void embeddedChooser();
 
 private:
     // Runs the AT-SPI client; its printed JSON, or null with `error` set.
@@ -168,6 +170,72 @@ void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(checkedSwatches(tree.toArray()), QStringList{"Red"});
     QVERIFY(m_session->app().isRunning());
+}
+
+void TestScreenReader::embeddedChooser_data()
+{
+    QTest::addColumn<bool>("fill");
+    if (!E2eSession::waylandBuilt())
+        QSKIP("no Wayland here");
+    QTest::newRow("Wayland, painted") << false;
+    QTest::newRow("Wayland, compositor fill") << true;
+}
+
+// On Wayland the chooser opens inside the screen window, over a shield that
+// keeps the rest from input. Where the compositor fills the background the
+// shield is a window of its own, and is still where it is on the painted
+// window: inside the screen window, its parent on the way up too, which is
+// the way a screen reader goes from the focused control.
+void TestScreenReader::embeddedChooser()
+{
+    QFETCH(bool, fill);
+    E2eSession session(E2eSession::Platform::Wayland);
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    session.setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    session.setAppVariable(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    session.setAppVariable(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill ? QStringLiteral("1") : QStringLiteral("0"));
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+
+    QProcessEnvironment environment = session.wayland().environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    const QString dialogPath = QStringLiteral("Brivanto / [ROLE_FILLER] / [ROLE_DIALOG]");
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    QJsonArray tree;
+    do {
+        QThread::msleep(200);
+        error.clear();
+        tree = readScreenReader(environment, {QStringLiteral("tree"), QString::number(session.app().pid())}, &error)
+                   .toArray();
+    } while ((!error.isEmpty() || findAccessible(tree, dialogPath).isEmpty()) && !deadline.hasExpired());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The tree's top, short enough for the message to show it whole.
+    QStringList top;
+    for (const QJsonValue &node : std::as_const(tree)) {
+        const QString path = node[QLatin1String("path")].toString();
+        if (path.count(QStringLiteral(" / ")) < 2)
+            top << path;
+    }
+    QVERIFY2(!findAccessible(tree, dialogPath).isEmpty(),
+             qPrintable(QStringLiteral("no chooser on screen (%1) among %2")
+                            .arg(E2eSession::save(session.grab(), QStringLiteral("chooser")),
+                                 top.join(QStringLiteral("; ")))));
+
+    // Each object's parent is the one it was found in.
+    for (const QJsonValue &node : std::as_const(tree)) {
+        const QStringList path = node[QLatin1String("path")].toString().split(QStringLiteral(" / "));
+        if (path.size() < 2)
+            continue;
+        QVERIFY2(node[QLatin1String("parent")].toString() == path.at(path.size() - 2),
+                 qPrintable(QStringLiteral("%1 has the parent %2")
+                                .arg(path.join(QStringLiteral(" / ")), node[QLatin1String("parent")].toString())));
+    }
+    // Sized and placed by the program, as a child widget is.
+    const QJsonObject shield = findAccessible(tree, QStringLiteral("Brivanto / [ROLE_FILLER]"));
+    const QString states = joined(shield[QLatin1String("states")]);
+    QVERIFY2(states.contains(QLatin1String("showing")), qPrintable(states));
+    QVERIFY2(!states.contains(QLatin1String("resizable")), qPrintable(states));
 }
 
 QTEST_GUILESS_MAIN(TestScreenReader)

@@ -38,6 +38,8 @@ private slots:
     void smallScreens();
     void scaleFactors_data();
     void scaleFactors();
+    void panelAsPainted_data();
+    void panelAsPainted();
 };
 
 void TestScreens::resolutionChanges_data()
@@ -261,6 +263,30 @@ void TestScreens::scaleFactors()
     wrong = session.waitForPlaced({2, true});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestScreens::panelAsPainted_data()
+{
+    QTest::addColumn<int>("dpi");
+    if (!E2eSession::waylandBuilt())
+        QSKIP("no Wayland here");
+    for (const int dpi : {96, 120, 144, 192})
+        QTest::addRow("Wayland scale %g", dpi / 96.0) << dpi;
+}
+
+// Where the compositor fills the background, the panel is a window of its
+// own, padded to whole device pixels: its face looks as on the painted
+// window, and at fractional scales shows its first row and column.
+void TestScreens::panelAsPainted()
+{
+    QFETCH(int, dpi);
+    TestDesktop::Options options;
+    options.dpi = dpi;
+    // Before 6.5 Qt draws at 2 and the compositor shrinks each surface.
+    if (dpi % 96 != 0 && QLibraryInfo::version() < QVersionNumber(6, 5))
+        QEXPECT_FAIL("", "Qt before 6.5 has no fractional scales on Wayland", Abort);
+    const QString wrong = E2eSession::panelAsPainted(E2eSession::Platform::Wayland, options);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
