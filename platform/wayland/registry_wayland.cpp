@@ -1,6 +1,7 @@
 #include "registry_wayland.h"
 
 #include <QGuiApplication>
+#include <QSet>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -21,13 +22,17 @@ struct Wanted
     void *data = nullptr;
     void *bound = nullptr;
     bool offered = false;
+    // Every interface offered, where asked for.
+    QSet<QByteArray> *all = nullptr;
 };
 
 void announceGlobal(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
                     std::uint32_t version)
 {
     auto *wanted = static_cast<Wanted *>(data);
-    if (wanted->offered || std::strcmp(interface, wanted->name) != 0)
+    if (wanted->all)
+        wanted->all->insert(QByteArray(interface));
+    if (!wanted->name || wanted->offered || std::strcmp(interface, wanted->name) != 0)
         return;
     wanted->offered = true;
     if (wanted->interface)
@@ -71,6 +76,15 @@ void *WaylandRegistry::bind(wl_display *display, wl_event_queue *queue, const wl
 bool WaylandRegistry::offers(wl_display *display, wl_event_queue *queue, const char *interfaceName)
 {
     return look(display, queue, {interfaceName}).offered;
+}
+
+QSet<QByteArray> WaylandRegistry::offered(wl_display *display, wl_event_queue *queue)
+{
+    QSet<QByteArray> all;
+    Wanted wanted;
+    wanted.all = &all;
+    look(display, queue, wanted);
+    return all;
 }
 
 wl_display *WaylandRegistry::display()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QSet>
+
 #include <cstdint>
 
 class QWindow;
@@ -31,5 +34,8 @@ void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *inter
 
 // Whether the compositor offers a global of that interface name, bound or not.
 bool offers(wl_display *display, wl_event_queue *queue, const char *interfaceName);
+// The interface names of all its globals, in one round trip: for several
+// questions at once.
+QSet<QByteArray> offered(wl_display *display, wl_event_queue *queue);
 
 } // namespace WaylandRegistry

@@ -10,6 +10,7 @@
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
@@ -40,10 +41,10 @@ constexpr int SourceInset = 2;
 // A custom colour per choice: enough for a session, then the unused go.
 constexpr int KeptBuffers = 16;
 
-wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel)
+wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel, int side = BufferSide)
 {
-    constexpr int stride = BufferSide * 4;
-    constexpr int size = stride * BufferSide;
+    const int stride = side * 4;
+    const int size = stride * side;
     const int fd = memfd_create("brivanto-background", MFD_CLOEXEC);
     if (fd < 0)
         return nullptr;
@@ -51,10 +52,10 @@ wl_buffer *uniformBuffer(wl_shm *shm, std::uint32_t format, std::uint32_t pixel)
     if (ftruncate(fd, size) == 0) {
         void *data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
         if (data != MAP_FAILED) {
-            std::fill_n(static_cast<std::uint32_t *>(data), BufferSide * BufferSide, pixel);
+            std::fill_n(static_cast<std::uint32_t *>(data), side * side, pixel);
             munmap(data, size);
             wl_shm_pool *pool = wl_shm_create_pool(shm, fd, size);
-            buffer = wl_shm_pool_create_buffer(pool, 0, BufferSide, BufferSide, stride, format);
+            buffer = wl_shm_pool_create_buffer(pool, 0, side, side, stride, format);
             wl_shm_pool_destroy(pool);
         }
     }
@@ -104,27 +105,31 @@ void damageWhole(wl_surface *surface)
 }
 
 // Where the compositor's fill was seen whole and exact, every pixel outside
-// the panel at 1, 1.25, 1.5 and 2: the wlroots compositors (sway 1.7, 1.10,
-// 1.12), which offer their screencopy, and with Qt 6.8 GNOME Shell 48 and
-// KWin 6.3, the first of theirs to offer the colour manager. GNOME 43 and
-// KWin 5.27 were not seen, nor GNOME and KWin with Qt 6.4.
+// the panel at every scale it offers: the wlroots compositors (sway 1.7,
+// 1.10, 1.12, at 1, 1.25, 1.5 and 2), which offer their screencopy, and with
+// Qt 6.8 and later GNOME Shell 48 and KWin 6.3 (the first of theirs to offer
+// the colour manager; at 1, 1.25, 1.5 and 2) and Weston 14 and 16, told by
+// the capture of their own (integer scales alone; 1 and 2, managing colour
+// or not). GNOME 43 and KWin 5.27 were not seen, nor GNOME, KWin and Weston
+// with Qt 6.4.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
-    // Test hook, for the tests only: 1 puts the fill on a compositor not seen
-    // exact at every scale (Weston), where the colour-managed checks run; 0
-    // keeps it off, so the painted window can be compared with the fill.
+    // Test hook, for the tests only: 0 keeps the fill off, so the painted
+    // window can be compared with it; 1 puts it on where it was not seen.
     bool hooked = false;
     const int hook = qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL", &hooked);
     if (hooked)
         return hook == 1;
-    if (WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1"))
+    // All the questions from one listing: each listing is a round trip at start.
+    const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
+    if (offered.contains("zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
-    // GNOME Shell's or KWin's; each question is a round trip at start.
-    const bool gnomeOrKwin = WaylandRegistry::offers(display, queue, "gtk_shell1")
-                             || WaylandRegistry::offers(display, queue, "org_kde_plasma_shell");
-    return gnomeOrKwin && WaylandRegistry::offers(display, queue, "wp_color_manager_v1");
+    if (offered.contains("weston_capture_v1"))
+        return true;
+    const bool gnomeOrKwin = offered.contains("gtk_shell1") || offered.contains("org_kde_plasma_shell");
+    return gnomeOrKwin && offered.contains("wp_color_manager_v1");
 }
 
 } // namespace
@@ -445,13 +450,23 @@ void WaylandBackground::commitWindow()
     // Set right before the commit: the toolkit commits this surface too.
     if (m_windowViewport && m_window->width() > 0 && m_window->height() > 0)
         wp_viewport_set_destination(m_windowViewport, m_window->width(), m_window->height());
+    // Without a viewport of its own the toolkit gives the window's surface
+    // the output's whole scale, and a buffer must be a multiple of it: over
+    // a single pixel at 2 Weston 14 never showed the window.
+    const int scale = m_toolkitViewport ? 1 : std::max(1, qCeil(m_window->devicePixelRatioF()));
+    if (m_transparent && scale != m_transparentScale) {
+        wl_buffer_destroy(m_transparent);
+        m_transparent = nullptr;
+    }
     if (!m_transparent) {
         // A clear single pixel where offered: sway 1.10 and 1.12 then no
         // longer blend a scaled buffer over the whole screen at every frame
         // (a switch at 3840x2160 took 21 ms, now 8, on sway 1.12's software
         // renderer). Its edges cannot show, as it shows nothing.
-        m_transparent = m_singlePixel ? wp_single_pixel_buffer_manager_v1_create_u32_rgba_buffer(m_singlePixel, 0, 0, 0, 0)
-                                      : uniformBuffer(m_shm, WL_SHM_FORMAT_ARGB8888, 0);
+        m_transparent = m_singlePixel && scale == 1
+                            ? wp_single_pixel_buffer_manager_v1_create_u32_rgba_buffer(m_singlePixel, 0, 0, 0, 0)
+                            : uniformBuffer(m_shm, WL_SHM_FORMAT_ARGB8888, 0, std::lcm(BufferSide, scale));
+        m_transparentScale = scale;
     }
     wl_surface_attach(surface, m_transparent, 0, 0);
     damageWhole(surface);

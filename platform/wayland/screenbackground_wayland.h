@@ -109,6 +109,8 @@ private:
     wl_subsurface *m_colorSubsurface = nullptr;
     wp_viewport *m_colorViewport = nullptr;
     wl_buffer *m_transparent = nullptr;
+    // The window surface's buffer scale m_transparent was made for.
+    int m_transparentScale = 1;
     // One buffer a colour, never written again once made, so one still in
     // the compositor's hands can be shown again at once.
     QHash<QRgb, wl_buffer *> m_buffers;

@@ -1,7 +1,10 @@
 // Pure primaries on a desktop that manages colour: whatever the output's
 // profile, the test colours reach the screen as the output's own values, so
 // red lights the red subpixels alone. Judged by what Weston composited for
-// its output, read from the X server it draws on.
+// its output, read from the X server it draws on, at each scale Weston
+// offers, where the compositor fills the background: the colour is shown by
+// a surface of the program's own below the window's and the panel is a
+// window of its own, and each of them is to carry the output's encoding.
 
 #include "brivantoprocess.h"
 #include "e2esession.h"
@@ -11,6 +14,7 @@
 #include "westondesktop.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -65,26 +69,32 @@ void TestColorManaged::exactOnEveryProfile_data()
 {
     QTest::addColumn<bool>("colorManagement");
     QTest::addColumn<QString>("profile");
-    // Wider than sRGB in every primary: unmanaged, sRGB's red is C95822 there.
-    QTest::newRow("wide gamut") << true << ProfileFolder + QStringLiteral("WideGamutRGB.icc");
-    // Red and blue as sRGB's, green wider: unmanaged, green is 90FF3C.
-    QTest::newRow("Adobe RGB") << true << ProfileFolder + QStringLiteral("AdobeRGB1998.icc");
-    QTest::newRow("managed, no profile") << true << QString();
-    QTest::newRow("not managed") << false << ProfileFolder + QStringLiteral("WideGamutRGB.icc");
+    QTest::addColumn<int>("scale");
+    // Weston's scales are whole numbers: 1 and 2, where a scaled buffer's
+    // edges would blend with what lies past them.
+    for (const int scale : {1, 2}) {
+        // Wider than sRGB in every primary: unmanaged, sRGB's red is C95822 there.
+        QTest::addRow("wide gamut, %d", scale) << true << ProfileFolder + QStringLiteral("WideGamutRGB.icc") << scale;
+        // Red and blue as sRGB's, green wider: unmanaged, green is 90FF3C.
+        QTest::addRow("Adobe RGB, %d", scale) << true << ProfileFolder + QStringLiteral("AdobeRGB1998.icc") << scale;
+        QTest::addRow("managed, no profile, %d", scale) << true << QString() << scale;
+        QTest::addRow("not managed, %d", scale) << false << ProfileFolder + QStringLiteral("WideGamutRGB.icc") << scale;
+    }
 }
 
 void TestColorManaged::exactOnEveryProfile()
 {
     QFETCH(bool, colorManagement);
     QFETCH(QString, profile);
+    QFETCH(int, scale);
 
     WestonDesktop weston;
     QString error;
-    QVERIFY2(weston.start({colorManagement, profile}, &error), qPrintable(error));
-    const PanelLayout layout(QRect(QPoint(0, 0), weston.x().screenSize()), 1.0);
+    QVERIFY2(weston.start({colorManagement, profile, scale}, &error), qPrintable(error));
+    const PanelLayout layout(QRect(QPoint(0, 0), weston.x().screenSize()), scale);
     // Weston draws its pointer: it rests on the panel's empty end of the
     // command bar, clear of every pixel checked and of every tooltip.
-    const QPoint rest = layout.panel().bottomRight() - QPoint(20, 40);
+    const QPoint rest = layout.panel().bottomRight() - QPoint(20, 40) * scale;
     QVERIFY2(weston.x().run(QStringLiteral("xdotool"),
                             {QStringLiteral("mousemove"), QString::number(rest.x()), QString::number(rest.y())}, &error),
              qPrintable(error));
@@ -92,10 +102,9 @@ void TestColorManaged::exactOnEveryProfile()
     QProcessEnvironment environment = weston.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    // The compositor's fill, where the colour is shown by a surface of the
-    // program's own below the window's and the panel is a window of its own:
-    // each of them is to carry the output's encoding.
-    environment.insert(QStringLiteral("BRIVANTO_WAYLAND_FILL"), QStringLiteral("1"));
+    // The client's side of the protocol: the colour's own surface is placed
+    // below the window's on the compositor's fill alone.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     QVERIFY2(app.start(environment, weston.homePath(), &error), qPrintable(error));
 
     // What is wrong once the screen settles on `position`; empty if nothing.
@@ -120,8 +129,11 @@ void TestColorManaged::exactOnEveryProfile()
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("position %1: %2 (screenshot %3)\nbrivanto: %4\n%5\n%6")
                                                  .arg(position)
                                                  .arg(wrong, E2eSession::save(shot, QString::number(position)), app.exitDescription(),
-                                                      app.errorOutput(), weston.log())));
+                                                      app.errorOutput().right(4000), weston.log())));
     }
+    // libwayland 1.22 writes objects as interface@id, 1.23 as interface#id.
+    QVERIFY2(app.errorOutput().contains(QRegularExpression(QStringLiteral("-> wl_subsurface[@#]\\d+\\.place_below\\("))),
+             "the window paints its background: the compositor does not fill it");
 
     // Hidden and shown again, the panel is a new surface, which must carry
     // the output's colours as the first did.
@@ -138,6 +150,31 @@ void TestColorManaged::exactOnEveryProfile()
     };
     QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, &error));
     QVERIFY2(panelShown(false), "the panel stayed");
+    // With the panel hidden, every pixel: the custom colour, black, white.
+    for (int step = 0; step < 3; ++step) {
+        if (step > 0)
+            QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right")}, &error));
+        const QColor want = E2eSession::sequenceColor((last + step) % E2eSession::PositionCount);
+        QImage solid(weston.x().screenSize(), QImage::Format_RGB32);
+        solid.fill(want);
+        std::optional<QPoint> at = QPoint();
+        const QDeadlineTimer deadline(e2e::scaled(15000));
+        while (at && !deadline.hasExpired()) {
+            shot = Screenshot(weston.x().grab(&error));
+            at = shot.isNull() ? QPoint() : shot.firstDifference(solid, QRect());
+            if (at)
+                QThread::msleep(100);
+        }
+        QVERIFY2(!at, qPrintable(QStringLiteral("panel hidden, %1: (%2,%3) is %4 (screenshot %5)")
+                                     .arg(Screenshot::describe(want))
+                                     .arg(at->x())
+                                     .arg(at->y())
+                                     .arg(Screenshot::describe(shot.colorAt(*at)),
+                                          E2eSession::save(shot, QStringLiteral("hidden")))));
+    }
+    // Round to the custom colour again.
+    QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Right"),
+                                                    QStringLiteral("Right"), QStringLiteral("Right")}, &error));
     QVERIFY(weston.x().run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, &error));
     QVERIFY2(panelShown(true), "the panel did not come back in its own grey");
     const QString wrong = settle(last);

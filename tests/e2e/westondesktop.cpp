@@ -74,7 +74,11 @@ bool WestonDesktop::writeConfig(const Options &options, QString *error)
     // X1 is the X11 backend's first output.
     QByteArray config = "[core]\ncolor-management=";
     config += options.colorManagement ? "true" : "false";
-    config += "\n\n[output]\nname=X1\nmode=1920x1080\n";
+    // The X11 backend's window is the mode times the scale.
+    const QSize screen = m_x.screenSize();
+    config += "\n\n[output]\nname=X1\nmode=" + QByteArray::number(screen.width() / options.scale) + 'x'
+              + QByteArray::number(screen.height() / options.scale) + "\nscale=" + QByteArray::number(options.scale)
+              + '\n';
     if (!options.profile.isEmpty())
         config += "icc_profile=" + QFile::encodeName(options.profile) + '\n';
     return e2e::writeFile(QDir(m_compositorFolder.path()).filePath(QStringLiteral("weston.ini")), config, error);

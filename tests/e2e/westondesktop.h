@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private Weston desktop with one 1920x1080 output, optionally managing
+// A private Weston desktop with one 1920x1080 output, optionally scaled and managing
 // colour with an ICC profile for the output. Weston runs as a client of an
 // Xvfb and draws with GL in software: the Xvfb's root shows what it
 // composited, in the output's encoding, and X input through xdotool reaches
@@ -20,6 +20,9 @@ public:
         bool colorManagement = false;
         // An ICC profile for the output; empty for Weston's stock sRGB.
         QString profile;
+        // The output's scale, whole numbers alone in Weston; its size in
+        // device pixels stays 1920x1080.
+        int scale = 1;
     };
 
     WestonDesktop() = default;
