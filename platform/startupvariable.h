@@ -18,7 +18,7 @@ public:
     void restore();
 
 private:
-    const char *m_name;
-    const char *m_value;
+    const char *m_name = nullptr;
+    const char *m_value = nullptr;
     bool m_setHere = false;
 };
