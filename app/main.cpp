@@ -1,4 +1,5 @@
 #include "customcolorchooser.h"
+#include "desktoptheme.h"
 #include "launchfeedback.h"
 #include "nativewayland.h"
 #include "screenwindow.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     CustomColorChooser::keepSettingsOffDisk();
     SessionBus::keepFromAutolaunching();
     UndecoratedWayland::skipFrameProbe();
+    DesktopTheme::skipGlProbe();
     // Ties the window to its desktop entry: on Wayland the entry's name is the
     // window's app_id; on X11 the WM_CLASS class is the entry's StartupWMClass,
     // whatever name the program file was started under.
@@ -54,6 +56,7 @@ int main(int argc, char *argv[])
     ScreenWindow window;
     window.showOnWholeScreen();
     UndecoratedWayland::restoreEnvironment();
+    DesktopTheme::restoreEnvironment();
     launchFeedback.completeOnFirstFrame(&window);
     const int status = app.exec();
     NativeWayland::exitWithoutTeardown(&window, status);

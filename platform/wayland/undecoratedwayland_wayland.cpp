@@ -1,14 +1,13 @@
 #include "undecoratedwayland.h"
 
-#include <QByteArray>
+#include "startupvariable.h"
+
 #include <QLibraryInfo>
 #include <QVersionNumber>
-#include <QtGlobal>
 
 namespace {
 
-const char switchVariable[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
-bool setHere = false;
+StartupVariable noFrames("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 
 } // namespace
 
@@ -16,18 +15,13 @@ namespace UndecoratedWayland {
 
 void skipFrameProbe()
 {
-    if (qEnvironmentVariableIsSet(switchVariable)
-        || QLibraryInfo::version() >= QVersionNumber(6, 8))
-        return;
-    qputenv(switchVariable, QByteArrayLiteral("1"));
-    setHere = true;
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        noFrames.set();
 }
 
 void restoreEnvironment()
 {
-    if (setHere)
-        qunsetenv(switchVariable);
-    setHere = false;
+    noFrames.restore();
 }
 
 } // namespace UndecoratedWayland

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 BrivantoProcess::~BrivantoProcess()
 {
@@ -82,6 +83,34 @@ QString BrivantoProcess::errorOutput() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLocal8Bit(file.readAll());
+}
+
+QStringList BrivantoProcess::mappedLibraries() const
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_pid));
+    if (m_pid <= 0 || !maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList libraries;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.lastIndexOf('/');
+        const QString name = slash < 0 ? QString() : QString::fromLocal8Bit(line.mid(slash + 1));
+        if (name.contains(QLatin1String(".so")) && !libraries.contains(name))
+            libraries.append(name);
+    }
+    return libraries;
+}
+
+QString BrivantoProcess::openGlDriver() const
+{
+    static const QRegularExpression driver(QStringLiteral("^(lib(GLX|EGL)_\\w+|\\w+_dri|libgallium.*)\\.so"));
+    const QStringList libraries = mappedLibraries();
+    if (libraries.isEmpty())
+        return QStringLiteral("(no libraries seen for pid %1)").arg(m_pid);
+    for (const QString &library : libraries) {
+        if (driver.match(library).hasMatch())
+            return library;
+    }
+    return {};
 }
 
 qint64 BrivantoProcess::residentKiB() const

@@ -34,6 +34,12 @@ public:
     QString errorOutput() const;
     // Resident memory from /proc; -1 when it cannot be read.
     qint64 residentKiB() const;
+    // The file names of the libraries mapped into the program.
+    QStringList mappedLibraries() const;
+    // The first OpenGL driver among them (Mesa's or a vendor's GLX or EGL
+    // library, a DRI or Gallium driver), empty if none: the loader libraries
+    // the toolkit links to load none by themselves.
+    QString openGlDriver() const;
 
 private:
     QProcess m_process;

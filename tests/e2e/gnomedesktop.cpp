@@ -1,6 +1,7 @@
 #include "gnomedesktop.h"
 
 #include "support.h"
+#include "xtestsender.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -504,6 +505,22 @@ bool GnomeDesktop::startX11Settings(QString *error)
             return false;
         }
         QThread::msleep(100);
+    }
+    // GTK reads the desktop's font and theme from XSETTINGS once, as it opens
+    // the display, and the daemon takes the selection some 60 ms before it
+    // writes them: a client started in between keeps GTK's defaults ("Sans
+    // 10") for good.
+    XTestSender server;
+    if (!server.start(client, error))
+        return false;
+    QByteArray settings;
+    while (!server.query(QStringLiteral("owned _XSETTINGS_S0 _XSETTINGS_SETTINGS"), &settings, error)
+           || settings.trimmed().toULongLong() == 0) {
+        if (deadline.hasExpired() || m_xsettings.state() != QProcess::Running) {
+            *error = QStringLiteral("GNOME's X settings never reached XSETTINGS");
+            return false;
+        }
+        QThread::msleep(20);
     }
     return true;
 }

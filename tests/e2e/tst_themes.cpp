@@ -19,7 +19,17 @@ class TestThemes : public QObject
 private slots:
     void panelAndChooser_data();
     void panelAndChooser();
+    void leavesOpenGlUnloaded();
 };
+
+namespace {
+
+QString gtkThemePlugin()
+{
+    return QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(QStringLiteral("platformthemes/libqgtk3.so"));
+}
+
+} // namespace
 
 void TestThemes::panelAndChooser_data()
 {
@@ -33,9 +43,7 @@ void TestThemes::panelAndChooser()
 {
     QFETCH(QString, theme);
     QFETCH(bool, dark);
-    const QString plugin =
-        QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(QStringLiteral("platformthemes/libqgtk3.so"));
-    QVERIFY2(QFile::exists(plugin), "the GTK platform theme is missing: install qt6-gtk-platformtheme");
+    QVERIFY2(QFile::exists(gtkThemePlugin()), "the GTK platform theme is missing: install qt6-gtk-platformtheme");
 
     E2eSession session;
     session.setAppVariable(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
@@ -85,6 +93,29 @@ void TestThemes::panelAndChooser()
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     const QString cancelled = session.waitFor(ScreenState{5, true}, 0, 2);
     QVERIFY2(cancelled.isEmpty(), qPrintable(cancelled));
+}
+
+void TestThemes::leavesOpenGlUnloaded()
+{
+    // GTK asks OpenGL for its visuals when it opens a display that no GTK
+    // program has opened before, as a fresh X server here: the whole GL
+    // driver loaded for a theme that draws nothing. The setting that stops it
+    // must not reach the programs brivanto starts.
+    QVERIFY2(QFile::exists(gtkThemePlugin()), "the GTK platform theme is missing: install qt6-gtk-platformtheme");
+    E2eSession session;
+    session.setAppVariable(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
+    session.setAppVariable(QStringLiteral("GTK_THEME"), QStringLiteral("Adwaita:dark"));
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("F1"), &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(session.openedPages().size(), 1, e2e::scaled(5000));
+    const QStringList libraries = session.app().mappedLibraries();
+    QVERIFY2(!libraries.filter(QStringLiteral("libgtk-3.so")).isEmpty(), "GTK 3 is not loaded: the theme was not used");
+    const QString driver = session.app().openGlDriver();
+    QVERIFY2(driver.isEmpty(), qPrintable(QStringLiteral("a GL driver is loaded: %1").arg(driver)));
+    QTRY_VERIFY_WITH_TIMEOUT(!session.browserEnvironment().isEmpty(), e2e::scaled(5000));
+    for (const QString &line : session.browserEnvironment())
+        QVERIFY2(!line.startsWith(QLatin1String("GDK_GL=")), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestThemes)

@@ -8,7 +8,6 @@
 #include "support.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,10 +134,8 @@ void TestWayland::leavesOpenGlUnloaded()
     QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
     QVERIFY2(session.key(QStringLiteral("Right F1"), &error), qPrintable(error));
     QTRY_COMPARE_WITH_TIMEOUT(session.openedPages().size(), 1, e2e::scaled(5000));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(session.app().pid()));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
-    QVERIFY2(!mapped.contains("_dri.so"), "a GL driver is loaded");
+    const QString driver = session.app().openGlDriver();
+    QVERIFY2(driver.isEmpty(), qPrintable(QStringLiteral("a GL driver is loaded: %1").arg(driver)));
     QTRY_VERIFY_WITH_TIMEOUT(!session.browserEnvironment().isEmpty(), e2e::scaled(5000));
     for (const QString &line : session.browserEnvironment())
         QVERIFY2(!line.startsWith(QLatin1String("QT_WAYLAND_DISABLE_WINDOWDECORATION=")), qPrintable(line));

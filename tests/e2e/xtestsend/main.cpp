@@ -13,6 +13,9 @@
 //                           pointer the server draws now are not clear (0 while
 //                           it is hidden), and a number that tells one picture
 //                           from another (arrow, hand), through XFixes
+//   owned SELECTION PROPERTY
+//                           answers "ok BYTES": the size of PROPERTY on the window
+//                           that owns SELECTION, 0 without owner or property
 //   sync                    round trip only
 // The display comes from DISPLAY.
 
@@ -68,6 +71,11 @@ public:
             return pixel(x, y);
         } else if (command == "cursor") {
             return cursor();
+        } else if (command == "owned") {
+            std::string selection, property;
+            if (!(in >> selection >> property))
+                return "error owned needs a selection and a property";
+            return "ok " + std::to_string(propertySize(selection, property));
         } else if (command != "sync") {
             return "error unknown command " + command;
         }
@@ -80,6 +88,23 @@ public:
     static void markFailed() { m_failed = true; }
 
 private:
+    unsigned long propertySize(const std::string &selection, const std::string &property)
+    {
+        const Window owner = XGetSelectionOwner(m_display, XInternAtom(m_display, selection.c_str(), False));
+        if (owner == None)
+            return 0;
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(m_display, owner, XInternAtom(m_display, property.c_str(), False), 0, 0, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) != Success)
+            return 0;
+        if (data)
+            XFree(data);
+        return type == None ? 0 : after;
+    }
+
     std::string pixel(int x, int y)
     {
         XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
