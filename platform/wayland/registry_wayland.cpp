@@ -42,17 +42,41 @@ void removeGlobal(void *, wl_registry *, std::uint32_t) {}
 
 const wl_registry_listener registryListener = {announceGlobal, removeGlobal};
 
-Wanted look(wl_display *display, wl_event_queue *queue, Wanted wanted)
+// One round trip on `queue` in which the registry announces every global
+// to `listener`.
+void listGlobals(wl_display *display, wl_event_queue *queue, const wl_registry_listener *listener, void *data)
 {
     auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), queue);
     wl_registry *registry = wl_display_get_registry(wrapper);
-    wl_registry_add_listener(registry, &registryListener, &wanted);
+    wl_registry_add_listener(registry, listener, data);
     wl_display_roundtrip_queue(display, queue);
     wl_registry_destroy(registry);
     wl_proxy_wrapper_destroy(wrapper);
+}
+
+Wanted look(wl_display *display, wl_event_queue *queue, Wanted wanted)
+{
+    listGlobals(display, queue, &registryListener, &wanted);
     return wanted;
 }
+
+struct Asked
+{
+    std::vector<const char *> names;
+    std::vector<bool> offered;
+};
+
+void announceAsked(void *data, wl_registry *, std::uint32_t, const char *interface, std::uint32_t)
+{
+    auto *asked = static_cast<Asked *>(data);
+    for (std::size_t i = 0; i < asked->names.size(); ++i) {
+        if (std::strcmp(interface, asked->names[i]) == 0)
+            asked->offered[i] = true;
+    }
+}
+
+const wl_registry_listener askedListener = {announceAsked, removeGlobal};
 
 } // namespace
 
@@ -71,6 +95,14 @@ void *WaylandRegistry::bind(wl_display *display, wl_event_queue *queue, const wl
 bool WaylandRegistry::offers(wl_display *display, wl_event_queue *queue, const char *interfaceName)
 {
     return look(display, queue, {interfaceName}).offered;
+}
+
+std::vector<bool> WaylandRegistry::offers(wl_display *display, wl_event_queue *queue,
+                                          std::initializer_list<const char *> interfaceNames)
+{
+    Asked asked{interfaceNames, std::vector<bool>(interfaceNames.size(), false)};
+    listGlobals(display, queue, &askedListener, &asked);
+    return asked.offered;
 }
 
 wl_display *WaylandRegistry::display()

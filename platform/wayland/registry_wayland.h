@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 class QWindow;
 struct wl_display;
@@ -31,5 +33,7 @@ void *bind(wl_display *display, wl_event_queue *queue, const wl_interface *inter
 
 // Whether the compositor offers a global of that interface name, bound or not.
 bool offers(wl_display *display, wl_event_queue *queue, const char *interfaceName);
+// The same for several names in one round trip, in their order.
+std::vector<bool> offers(wl_display *display, wl_event_queue *queue, std::initializer_list<const char *> interfaceNames);
 
 } // namespace WaylandRegistry

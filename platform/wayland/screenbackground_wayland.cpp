@@ -103,11 +103,25 @@ void damageWhole(wl_surface *surface)
         wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
+// With Qt 6.4 (Debian 12): GNOME Shell 43, seen whole and exact at 1, 1.25,
+// 1.5 and 2. Told in one round trip by the shell's own global and the
+// fractional scaling it does not offer clients yet, which later shells do
+// (GNOME 48); with those Qt 6.4 was not seen. Not KWin 5.27: after a colour
+// change it showed the previous colour in a band along the top and the left
+// half a shown texel wide (the texels before the source's first whole one
+// were not updated).
+bool gnome43(wl_display *display, wl_event_queue *queue)
+{
+    const std::vector<bool> offered =
+        WaylandRegistry::offers(display, queue, {"gtk_shell1", "wp_fractional_scale_manager_v1"});
+    return offered[0] && !offered[1];
+}
+
 // Where the compositor's fill was seen whole and exact, every pixel outside
 // the panel at 1, 1.25, 1.5 and 2: the wlroots compositors (sway 1.7, 1.10,
 // 1.12), which offer their screencopy, and with Qt 6.8 GNOME Shell 48 and
-// KWin 6.3, the first of theirs to offer the colour manager. GNOME 43 and
-// KWin 5.27 were not seen, nor GNOME and KWin with Qt 6.4.
+// KWin 6.3, the first of theirs to offer the colour manager; with Qt 6.4
+// GNOME Shell 43.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
     // Test hook, for the tests only: puts the fill on a compositor not seen
@@ -116,6 +130,8 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
         return true;
     if (WaylandRegistry::offers(display, queue, "zwlr_screencopy_manager_v1"))
         return true;
+    if (QLibraryInfo::version() < QVersionNumber(6, 5))
+        return gnome43(display, queue);
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
     // GNOME Shell's or KWin's; each question is a round trip at start.
