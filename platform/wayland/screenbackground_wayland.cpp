@@ -106,12 +106,17 @@ void damageWhole(wl_surface *surface)
 
 // Where the compositor's fill was seen whole and exact, every pixel outside
 // the panel at every scale it offers: the wlroots compositors (sway 1.7,
-// 1.10, 1.12, at 1, 1.25, 1.5 and 2), which offer their screencopy, and with
-// Qt 6.8 and later GNOME Shell 48 and KWin 6.3 (the first of theirs to offer
+// 1.10, 1.12, at 1, 1.25, 1.5 and 2), which offer their screencopy; with Qt
+// 6.8 and later GNOME Shell 48 and KWin 6.3 (the first of theirs to offer
 // the colour manager; at 1, 1.25, 1.5 and 2) and Weston 14 and 16, told by
 // the capture of their own (integer scales alone; 1 and 2, managing colour
-// or not). GNOME 43 and KWin 5.27 were not seen, nor GNOME, KWin and Weston
-// with Qt 6.4.
+// or not); with Qt 6.4 GNOME Shell 43 (at 1, 1.25, 1.5 and 2), told by the
+// shell's own global and the fractional scaling it does not offer clients
+// yet, which later shells do (GNOME 48, with which Qt 6.4 was not seen).
+// Not KWin 5.27: after a colour change it showed the previous colour in a
+// band along the top and the left half a shown texel wide (the texels
+// before the source's first whole one were not updated). Weston with Qt 6.4
+// was not seen.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
     // Test hook, for the tests only: 0 keeps the fill off, so the painted
@@ -124,6 +129,8 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
     const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
     if (offered.contains("zwlr_screencopy_manager_v1"))
         return true;
+    if (QLibraryInfo::version() < QVersionNumber(6, 5))
+        return offered.contains("gtk_shell1") && !offered.contains("wp_fractional_scale_manager_v1");
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
     if (offered.contains("weston_capture_v1"))

@@ -425,6 +425,36 @@ QString E2eSession::backgroundExactInBlackAndWhite()
     return wrong.isEmpty() ? backgroundExact(grab(), m_layout, 1) : wrong;
 }
 
+QString E2eSession::backgroundExactInEveryColour()
+{
+    QString wrong;
+    if (!move(m_layout.pointerRest(), &wrong))
+        return wrong;
+    const int last = PositionCount - 1;
+    for (int position = 0; position <= last && wrong.isEmpty(); ++position) {
+        if (position > 0 && (!key(QStringLiteral("Right"), &wrong) || !(wrong = waitForPlaced({position, true})).isEmpty()))
+            break;
+        wrong = backgroundExact(grab(), m_layout, position);
+    }
+    if (!wrong.isEmpty() || !key(QStringLiteral("Return"), &wrong))
+        return wrong;
+    wrong = waitFor(ScreenState{last, false}, 0, 2);
+    if (!wrong.isEmpty())
+        return QStringLiteral("panel hidden: ") + wrong;
+    const Screenshot shot = grab();
+    QImage filled(shot.size(), QImage::Format_RGB32);
+    filled.fill(sequenceColor(last));
+    if (const std::optional<QPoint> at = shot.firstDifference(filled, QRect())) {
+        return QStringLiteral("panel hidden, (%1,%2) is %3: %4")
+            .arg(at->x())
+            .arg(at->y())
+            .arg(Screenshot::describe(shot.colorAt(*at)), save(shot, QStringLiteral("hidden")));
+    }
+    if (!key(QStringLiteral("Return"), &wrong))
+        return wrong;
+    return waitForPlaced({last, true});
+}
+
 QString E2eSession::backgroundExact(const Screenshot &shot, const PanelLayout &layout, int position)
 {
     const QColor want = sequenceColor(position);

@@ -119,6 +119,9 @@ public:
     // Right exactly white, which shows an edge blended with what lies past a
     // scaled buffer where black would not. An empty string then.
     QString backgroundExactInBlackAndWhite();
+    // The same in each colour of the sequence from the start, and then with
+    // the panel hidden every pixel; ends on the last colour, panel shown.
+    QString backgroundExactInEveryColour();
     // Waits for the state with the panel, when shown, at its centred place,
     // in two screenshots in a row.
     QString waitForPlaced(const ScreenState &state);

@@ -69,6 +69,16 @@ bool GnomeDesktop::available()
     return true;
 }
 
+QVersionNumber GnomeDesktop::version()
+{
+    // "GNOME Shell 43.9"
+    QByteArray said;
+    if (!e2e::runTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("gnome-shell"), {QStringLiteral("--version")},
+                      nullptr, &said))
+        return {};
+    return QVersionNumber::fromString(QString::fromLatin1(said).section(u' ', -1).trimmed());
+}
+
 GnomeDesktop::~GnomeDesktop()
 {
     stop();

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVersionNumber>
 
 #include <optional>
 
@@ -29,6 +30,8 @@ class GnomeDesktop
 public:
     // Whether GNOME Shell and what it needs here are installed.
     static bool available();
+    // The installed shell's version, as it tells it (43.9, 48.7).
+    static QVersionNumber version();
     // The desktop's background: one colour that brivanto never shows.
     static const QColor Wallpaper;
 

@@ -17,11 +17,29 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
 const QString KwinService = QStringLiteral("org.kde.KWin");
+
+// KWin 5.27's binary carries file capabilities (cap_sys_resource) to raise
+// its own limits; where the capability bounding set lacks one (a container)
+// the kernel refuses to run it at all (EPERM). A copy has none and runs
+// as any program does, without the raised limits a test does not need.
+QString runnableKwin(const QString &folder, QString *error)
+{
+    const QString installed = e2e::findTool(QStringLiteral("kwin_wayland"));
+    if (::getxattr(QFile::encodeName(installed).constData(), "security.capability", nullptr, 0) < 0)
+        return installed;
+    const QString copy = QDir(folder).filePath(QStringLiteral("kwin_wayland"));
+    if (!QFile::exists(copy) && !QFile::copy(installed, copy)) {
+        *error = QStringLiteral("cannot copy %1 to %2").arg(installed, copy);
+        return {};
+    }
+    return copy;
+}
 
 } // namespace
 
@@ -197,12 +215,13 @@ bool KwinDesktop::startKwin(const QSize &screen, const QStringList &backend, QSt
     reserveForeignDisplays();
     if (!m_x.display().isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), m_x.display());
-    return startProcess(m_kwin,
-                        QStringList{e2e::findTool(QStringLiteral("kwin_wayland")), QStringLiteral("--width"),
-                                    QString::number(screen.width()), QStringLiteral("--height"),
-                                    QString::number(screen.height())}
-                            + backend,
-                        environment, QStringLiteral("kwin"), error)
+    m_program = runnableKwin(folder.path(), error);
+    return !m_program.isEmpty()
+           && startProcess(m_kwin,
+                           QStringList{m_program, QStringLiteral("--width"), QString::number(screen.width()),
+                                       QStringLiteral("--height"), QString::number(screen.height())}
+                               + backend,
+                           environment, QStringLiteral("kwin"), error)
            && waitUntilReady(error);
 }
 
@@ -250,8 +269,10 @@ bool KwinDesktop::waitUntilReady(QString *error)
         QThread::msleep(50);
     }
     m_socket = socket;
-    // Before any client binds the seat, so that it has a keyboard and a pointer.
-    return m_input.start(environment(false), error, QStringLiteral(BRIVANTO_KWINSEND));
+    // Before any client binds the seat, so that it has a keyboard and a
+    // pointer. As KWin's own user: KWin 5.27 offers fake input only to a
+    // client whose program it can read (/proc/PID/exe), here its own user's.
+    return m_input.start(environment(false), error, QStringLiteral(BRIVANTO_KWINSEND), true);
 }
 
 bool KwinDesktop::callKwin(const QString &path, const QString &interface, const QString &method,
@@ -385,7 +406,8 @@ std::optional<QJsonArray> KwinDesktop::windows(QString *error)
     // Each script has a name of its own, which marks its line in the log.
     const QString name = QStringLiteral("brivanto-windows-%1").arg(++m_scripts);
     const QByteArray script =
-        "const windows = workspace.windowList().map(w => ({\n"
+        // windowList() from KWin 6, clientList() in 5.27.
+        "const windows = (workspace.windowList ? workspace.windowList() : workspace.clientList()).map(w => ({\n"
         "    pid: w.pid, resourceClass: w.resourceClass, desktopFileName: w.desktopFileName,\n"
         "    fullScreen: w.fullScreen, active: w.active, output: w.output ? w.output.name : '',\n"
         "    x: w.frameGeometry.x, y: w.frameGeometry.y,\n"
@@ -400,8 +422,11 @@ std::optional<QJsonArray> KwinDesktop::windows(QString *error)
                   {path, name}, &answer, &why))
         return std::nullopt;
     const int id = answer.value(0).toInt();
+    // KWin 6 puts the script at /Scripting/ScriptN, 5.27 at /N.
     const bool ran = callKwin(QStringLiteral("/Scripting/Script%1").arg(id), QStringLiteral("org.kde.kwin.Script"),
-                              QStringLiteral("run"), {}, nullptr, &why);
+                              QStringLiteral("run"), {}, nullptr, nullptr)
+                     || callKwin(QStringLiteral("/%1").arg(id), QStringLiteral("org.kde.kwin.Script"),
+                                 QStringLiteral("run"), {}, nullptr, &why);
     QJsonArray windows;
     bool reported = false;
     const QByteArray marker = "js: " + name.toLatin1() + ' ';
@@ -428,6 +453,17 @@ std::optional<QJsonArray> KwinDesktop::windows(QString *error)
         return std::nullopt;
     }
     return windows;
+}
+
+QVersionNumber KwinDesktop::version() const
+{
+    // "kwin 5.27.5"
+    QByteArray said;
+    if (m_program.isEmpty()
+        || !e2e::runTool(QProcessEnvironment::systemEnvironment(), m_program, {QStringLiteral("--version")}, nullptr,
+                         &said))
+        return {};
+    return QVersionNumber::fromString(QString::fromLatin1(said).section(u' ', 1).trimmed());
 }
 
 QString KwinDesktop::log() const

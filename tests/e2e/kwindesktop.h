@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVersionNumber>
 
 #include <optional>
 
@@ -68,6 +69,8 @@ public:
     // desktopFileName, fullScreen, active, x, y, width, height, output.
     std::optional<QJsonArray> windows(QString *error = nullptr);
     QString log() const;
+    // The version of the KWin started, as it tells it.
+    QVersionNumber version() const;
 
 private:
     bool startProcess(QProcess &process, const QStringList &command, const QProcessEnvironment &environment,
@@ -90,6 +93,7 @@ private:
     QString m_busAddress;
     QString m_connectionName;
     QString m_socket;
+    QString m_program;
     QString m_xDisplay;
     QStringList m_reservedLocks;
     QSize m_screenSize;

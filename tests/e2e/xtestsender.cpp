@@ -9,9 +9,14 @@ XTestSender::~XTestSender()
     stop();
 }
 
-bool XTestSender::start(const QProcessEnvironment &environment, QString *error, const QString &program)
+bool XTestSender::start(const QProcessEnvironment &environment, QString *error, const QString &program,
+                        bool unprivileged)
 {
-    m_process.setProgram(program.isEmpty() ? QStringLiteral(BRIVANTO_XTESTSEND) : program);
+    const QString helper = program.isEmpty() ? QStringLiteral(BRIVANTO_XTESTSEND) : program;
+    if (unprivileged)
+        e2e::setUnprivilegedCommand(m_process, {helper});
+    else
+        m_process.setProgram(helper);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     e2e::tieToTestProcess(m_process);

@@ -19,8 +19,10 @@ public:
     XTestSender(const XTestSender &) = delete;
     XTestSender &operator=(const XTestSender &) = delete;
 
-    // The X11 helper unless `program` names another.
-    bool start(const QProcessEnvironment &environment, QString *error, const QString &program = {});
+    // The X11 helper unless `program` names another; as the unprivileged
+    // user that a test's compositor runs as, where it trusts only its own.
+    bool start(const QProcessEnvironment &environment, QString *error, const QString &program = {},
+               bool unprivileged = false);
     void stop();
 
     bool send(const QStringList &commands, QString *error = nullptr);

@@ -88,11 +88,15 @@ void move(const Sender &sender, int x, int y)
     // KWin 6.3 ends an absolute motion with no pointer frame, and Xwayland
     // holds motion back until a frame comes; a relative motion brings one.
     // So the last pixel is a relative step, which a motion by nothing may
-    // not be.
+    // not be. KWin 5.27 does the opposite (seen: Xwayland one motion behind),
+    // so a last absolute motion within the same pixel follows, a quarter
+    // in, where Xwayland's rounding and flooring agree.
     const int step = x > 0 ? 1 : -1;
     org_kde_kwin_fake_input_pointer_motion_absolute(sender.input, wl_fixed_from_double(x - step + 0.5),
                                                     wl_fixed_from_double(y + 0.5));
     org_kde_kwin_fake_input_pointer_motion(sender.input, wl_fixed_from_int(step), 0);
+    org_kde_kwin_fake_input_pointer_motion_absolute(sender.input, wl_fixed_from_double(x + 0.25),
+                                                    wl_fixed_from_double(y + 0.25));
 }
 
 // "" once sent, else why not.
