@@ -79,9 +79,13 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         // Queued: where it appears is settled after this event.
-        if (window != m_window->windowHandle())
+        if (window != m_window->windowHandle()) {
             QMetaObject::invokeMethod(this, [this, shown = QPointer<QWindow>(window)] { shownAbove(shown); },
                                       Qt::QueuedConnection);
+            if (m_wholeApplication)
+                connect(window, &QWindow::visibleChanged, this, &PointerRest::windowVisibilityChanged,
+                        Qt::UniqueConnection);
+        }
         break;
     case QEvent::MouseMove:
         moved(window, *static_cast<const QMouseEvent *>(event));
@@ -150,6 +154,32 @@ void PointerRest::shownAbove(QWindow *shown)
         settle(shown);
 }
 
+void PointerRest::windowVisibilityChanged(bool visible)
+{
+    // A window that goes from under the pointer (the chooser's cover closed,
+    // the panel hidden) leaves it over the colour, where it goes at once:
+    // sway then gives the pointer to no surface until its next movement,
+    // and keeps drawing the one it had over the colour. Set now, while that
+    // window still has the pointer and the toolkit can set it.
+    auto *window = qobject_cast<QWindow *>(sender());
+    if (visible || !window)
+        return;
+    const QPoint at = QCursor::pos();
+    const auto under = [at](const QWindow *window) {
+        return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(at);
+    };
+    if (!under(window) || m_window->childAt(m_window->mapFromGlobal(at)))
+        return;
+    // Over another of the program's windows (a popup going from over the chooser).
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *other : windows) {
+        if (other != window && other != m_window->windowHandle() && other->isVisible() && under(other))
+            return;
+    }
+    m_over = m_window->windowHandle();
+    blank();
+}
+
 void PointerRest::show()
 {
     if (!m_hidden)
@@ -172,6 +202,15 @@ void PointerRest::hide()
     if (m_over && m_over != handle && m_over->isVisible())
         return;
     if (m_window->childAt(m_window->mapFromGlobal(QCursor::pos())))
+        return;
+    blank();
+}
+
+void PointerRest::blank()
+{
+    m_rest->stop();
+    QWindow *handle = m_window->windowHandle();
+    if (m_hidden || !handle)
         return;
     m_hidden = true;
     if (m_wholeApplication) {
