@@ -65,6 +65,10 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
     auto *window = static_cast<QWindow *>(watched);
     switch (event->type()) {
     case QEvent::Enter:
+        // Where it is, also where it came with no move of its own (onto the
+        // window once the one above it went): a press there is no movement.
+        m_moved = true;
+        m_lastPosition = static_cast<const QEnterEvent *>(event)->globalPosition();
         settle(window);
         break;
     case QEvent::Leave:
@@ -150,7 +154,7 @@ void PointerRest::settle(QWindow *window)
 
 void PointerRest::shownAbove(QWindow *shown)
 {
-    if (shown && shown->isVisible() && shown->geometry().contains(QCursor::pos()))
+    if (shown && shown->isVisible() && shown->geometry().contains(pointerPosition()))
         settle(shown);
 }
 
@@ -164,7 +168,7 @@ void PointerRest::windowVisibilityChanged(bool visible)
     auto *window = qobject_cast<QWindow *>(sender());
     if (visible || !window)
         return;
-    const QPoint at = QCursor::pos();
+    const QPoint at = pointerPosition();
     const auto under = [at](const QWindow *window) {
         return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(at);
     };
@@ -178,6 +182,14 @@ void PointerRest::windowVisibilityChanged(bool visible)
     }
     m_over = m_window->windowHandle();
     blank();
+}
+
+QPoint PointerRest::pointerPosition() const
+{
+    // Where the last event put it; on Wayland QCursor only has the toolkit's
+    // own record of it, which left the arrow on the colour on Weston with
+    // Qt 6.11 after a move from the panel.
+    return m_moved ? m_lastPosition.toPoint() : QCursor::pos();
 }
 
 void PointerRest::show()
@@ -201,7 +213,7 @@ void PointerRest::hide()
     // stays: the hand or the arrow.
     if (m_over && m_over != handle && m_over->isVisible())
         return;
-    if (m_window->childAt(m_window->mapFromGlobal(QCursor::pos())))
+    if (m_window->childAt(m_window->mapFromGlobal(pointerPosition())))
         return;
     blank();
 }
