@@ -65,6 +65,10 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
     auto *window = static_cast<QWindow *>(watched);
     switch (event->type()) {
     case QEvent::Enter:
+        // Where it is, also where it came with no move of its own (onto the
+        // window once the one above it went): a press there is no movement.
+        m_moved = true;
+        m_lastPosition = static_cast<const QEnterEvent *>(event)->globalPosition();
         settle(window);
         break;
     case QEvent::Leave:
@@ -79,9 +83,13 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         // Queued: where it appears is settled after this event.
-        if (window != m_window->windowHandle())
+        if (window != m_window->windowHandle()) {
             QMetaObject::invokeMethod(this, [this, shown = QPointer<QWindow>(window)] { shownAbove(shown); },
                                       Qt::QueuedConnection);
+            if (m_wholeApplication)
+                connect(window, &QWindow::visibleChanged, this, &PointerRest::windowVisibilityChanged,
+                        Qt::UniqueConnection);
+        }
         break;
     case QEvent::MouseMove:
         moved(window, *static_cast<const QMouseEvent *>(event));
@@ -146,8 +154,42 @@ void PointerRest::settle(QWindow *window)
 
 void PointerRest::shownAbove(QWindow *shown)
 {
-    if (shown && shown->isVisible() && shown->geometry().contains(QCursor::pos()))
+    if (shown && shown->isVisible() && shown->geometry().contains(pointerPosition()))
         settle(shown);
+}
+
+void PointerRest::windowVisibilityChanged(bool visible)
+{
+    // A window that goes from under the pointer (the chooser's cover closed,
+    // the panel hidden) leaves it over the colour, where it goes at once:
+    // sway then gives the pointer to no surface until its next movement,
+    // and keeps drawing the one it had over the colour. Set now, while that
+    // window still has the pointer and the toolkit can set it.
+    auto *window = qobject_cast<QWindow *>(sender());
+    if (visible || !window)
+        return;
+    const QPoint at = pointerPosition();
+    const auto under = [at](const QWindow *window) {
+        return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(at);
+    };
+    if (!under(window) || m_window->childAt(m_window->mapFromGlobal(at)))
+        return;
+    // Over another of the program's windows (a popup going from over the chooser).
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *other : windows) {
+        if (other != window && other != m_window->windowHandle() && other->isVisible() && under(other))
+            return;
+    }
+    m_over = m_window->windowHandle();
+    blank();
+}
+
+QPoint PointerRest::pointerPosition() const
+{
+    // Where the last event put it; on Wayland QCursor only has the toolkit's
+    // own record of it, which left the arrow on the colour on Weston with
+    // Qt 6.11 after a move from the panel.
+    return m_moved ? m_lastPosition.toPoint() : QCursor::pos();
 }
 
 void PointerRest::show()
@@ -171,7 +213,16 @@ void PointerRest::hide()
     // stays: the hand or the arrow.
     if (m_over && m_over != handle && m_over->isVisible())
         return;
-    if (m_window->childAt(m_window->mapFromGlobal(QCursor::pos())))
+    if (m_window->childAt(m_window->mapFromGlobal(pointerPosition())))
+        return;
+    blank();
+}
+
+void PointerRest::blank()
+{
+    m_rest->stop();
+    QWindow *handle = m_window->windowHandle();
+    if (m_hidden || !handle)
         return;
     m_hidden = true;
     if (m_wholeApplication) {

@@ -33,14 +33,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void windowVisibilityChanged(bool visible);
+
 private:
     void show();
+    // Where it rests over the colour alone.
     void hide();
+    // At once, wherever.
+    void blank();
     void moved(QWindow *window, const QMouseEvent &move);
     // The pointer found over `window` without a movement.
     void settle(QWindow *window);
     void crossed(QWidget *widget, bool entered);
     void shownAbove(QWindow *shown);
+    QPoint pointerPosition() const;
 
     QWidget *m_window = nullptr;
     QTimer *m_rest = nullptr;

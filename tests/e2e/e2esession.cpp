@@ -30,6 +30,7 @@ E2eSession::~E2eSession()
     m_desktop.stop();
     m_wayland.stop();
     m_gnome.stop();
+    m_weston.stop();
 }
 
 bool E2eSession::waylandBuilt()
@@ -41,7 +42,16 @@ QString E2eSession::homePath() const
 {
     if (onGnome())
         return m_gnome.homePath();
+    if (m_platform == Platform::Weston)
+        return m_weston.homePath();
     return m_platform == Platform::Wayland ? m_wayland.homePath() : m_desktop.homePath();
+}
+
+TestDesktop &E2eSession::xDesktop()
+{
+    if (m_platform == Platform::Weston)
+        return m_weston.x();
+    return m_desktop;
 }
 
 bool E2eSession::start(const Options &options, QString *error)
@@ -74,6 +84,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
         m_layout = PanelLayout(m_gnome.screenSize(), m_scale);
         return true;
     }
+    if (m_platform == Platform::Weston) {
+        // Weston's one output fills its X server.
+        if (!m_weston.start({}, error) || !m_sender.start(m_weston.x().environment(), error))
+            return false;
+        m_layout = PanelLayout(m_weston.x().screenSize(), m_scale);
+        return true;
+    }
     // The input devices exist before brivanto binds the seat, so its first
     // events reach it.
     if (!m_wayland.start(options, error)
@@ -85,12 +102,14 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
 
 bool E2eSession::startApp(QString *error)
 {
-    const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome;
+    const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome
+                         || m_platform == Platform::Weston;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
         return false;
     QProcessEnvironment environment = onGnome()                         ? m_gnome.environment(!wayland)
                                       : m_platform == Platform::Wayland ? m_wayland.environment()
+                                      : m_platform == Platform::Weston  ? m_weston.environment()
                                                                         : m_desktop.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), wayland ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
@@ -171,7 +190,7 @@ bool E2eSession::key(const QString &keys, QString *error)
             commands << QStringLiteral("key ") + key;
         return m_sender.send(commands, error);
     }
-    return m_desktop.run(QStringLiteral("xdotool"),
+    return xDesktop().run(QStringLiteral("xdotool"),
                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")}
                              + keys.split(u' ', Qt::SkipEmptyParts),
                          error);
@@ -183,7 +202,7 @@ bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
         return m_gnome.click(at, button, repeat, error);
     if (m_platform == Platform::Wayland)
         return m_sender.send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat), error);
-    return m_desktop.run(QStringLiteral("xdotool"),
+    return xDesktop().run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                           QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
                           QString::number(button)},
@@ -196,7 +215,7 @@ bool E2eSession::move(QPoint to, QString *error)
         return m_gnome.move(to, error);
     if (m_platform == Platform::Wayland)
         return m_sender.send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
-    return m_desktop.run(QStringLiteral("xdotool"),
+    return xDesktop().run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);
 }
 
@@ -224,7 +243,7 @@ Screenshot E2eSession::grab()
         return Screenshot(m_gnome.grab());
     if (m_platform == Platform::Wayland)
         return grabOutput(m_watchedOutput);
-    return Screenshot(m_desktop.grab());
+    return Screenshot(xDesktop().grab());
 }
 
 Screenshot E2eSession::grabWithPointer(QString *error)
@@ -233,7 +252,8 @@ Screenshot E2eSession::grabWithPointer(QString *error)
         return Screenshot(m_gnome.grab(error, true));
     if (m_platform == Platform::Wayland)
         return grabOutput(m_watchedOutput, error, true);
-    return Screenshot(m_desktop.grab(error));
+    // Weston's screenshots have its pointer in them anyway.
+    return Screenshot(xDesktop().grab(error));
 }
 
 Screenshot E2eSession::grabOutput(const QString &output, QString *error, bool pointer)

@@ -6,6 +6,7 @@
 #include "screenshot.h"
 #include "testdesktop.h"
 #include "waylanddesktop.h"
+#include "westondesktop.h"
 #include "xtestsender.h"
 
 #include <QColor>
@@ -24,16 +25,19 @@ struct ScreenState
 
 // The fixture of the end-to-end tests: brivanto running on its own X desktop
 // (input through xdotool or XTEST), its own Wayland desktop (input through
-// virtual devices) or its own GNOME desktop, natively or through Xwayland
-// (input through GNOME's remote desktop), and waits that poll the screen. Everything it started
-// stops when it goes away, also when a test fails half-way.
+// virtual devices), its own GNOME desktop, natively or through Xwayland
+// (input through GNOME's remote desktop), or natively on Weston drawing into
+// a window on an X server of its own (input through xdotool or XTEST there,
+// screenshots of its root), and waits that poll the screen.
+// Everything it started stops when it goes away, also when a test fails
+// half-way.
 class E2eSession
 {
 public:
     // On Wayland and GNOME, dpi / 96 is the monitor's scale and
     // windowManager has no effect.
     using Options = TestDesktop::Options;
-    enum class Platform { X11, Wayland, Gnome, GnomeX11 };
+    enum class Platform { X11, Wayland, Gnome, GnomeX11, Weston };
     // An empty string when the screenshot is as expected, else what is wrong.
     using Check = std::function<QString(const Screenshot &)>;
 
@@ -164,12 +168,15 @@ public:
 
 private:
     QString writeBrowserStandIn(QString *error) const;
+    // The X server input goes to and screenshots come from.
+    TestDesktop &xDesktop();
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
 
     Platform m_platform = Platform::X11;
     TestDesktop m_desktop;
     WaylandDesktop m_wayland;
     GnomeDesktop m_gnome;
+    WestonDesktop m_weston;
     XTestSender m_sender;
     BrivantoProcess m_app;
     PanelLayout m_layout;

@@ -1,6 +1,6 @@
 // The pointer as the display server draws it over the test colour: gone once
 // it has rested, back while it moves, the usual pointers over the panel and
-// while the colour chooser is open, on X11, sway and GNOME (see
+// while the colour chooser is open, on X11, sway, GNOME and Weston (see
 // pointerwatch.h for how the pointer is read).
 
 #include "e2esession.h"
@@ -12,18 +12,6 @@
 #include <QThread>
 
 using namespace e2e;
-
-namespace {
-
-// On sway the toolkit (Qt 6.4 and 6.8) loses the pointer between the screen
-// window and the windows above it (the panel's, the chooser's cover): what
-// the pointer shows then changes only with its next movement.
-bool losesThePointer(E2eSession::Platform platform)
-{
-    return platform == E2eSession::Platform::Wayland;
-}
-
-} // namespace
 
 class TestPointer : public QObject
 {
@@ -53,6 +41,8 @@ void TestPointer::goesAtRest_data()
         QTest::newRow("GNOME") << E2eSession::Platform::Gnome << false;
         QTest::newRow("GNOME Xwayland") << E2eSession::Platform::GnomeX11 << false;
     }
+    if (WestonDesktop::available())
+        QTest::newRow("Weston") << E2eSession::Platform::Weston << false;
 }
 
 bool TestPointer::start(E2eSession &session, QString *error)
@@ -122,11 +112,22 @@ void TestPointer::goesAtRest()
     if (!moveTo(grey))
         return;
     Pointer onGrey;
+    // Weston shows a movement in its next frame, after the move returned.
+    QVERIFY2(pointer.shows().isEmpty(), "no arrow on the panel");
     QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
     if (x11) {
         QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
         QCOMPARE(onGrey.picture, arrow.picture);
     }
+    // The panel hidden right under the pointer that moved onto it: gone as
+    // over the colour.
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(session.waitFor({0, false}).isEmpty(), "the panel did not go");
+    pointer.at(grey, black);
+    if (!verify("the panel hidden under the pointer", pointer.goes()))
+        return;
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    QVERIFY2(session.waitFor({0, true}).isEmpty(), "the panel did not come back");
 
     // Keys, buttons and the wheel leave it gone, with the panel shown or hidden.
     pointer.at(rest, black);
@@ -163,6 +164,9 @@ void TestPointer::goesAtRest()
                             return session.sender().send(QStringLiteral("buttons 4 5 4 5"), error);
                         }, {2, false}});
     }
+    // The panel as the last press that showed it left it, without a pointer:
+    // sway 1.7's screenshots without the pointer still show one it draws.
+    Screenshot panelAtRest;
     for (const Press &press : presses) {
         QVERIFY2(press.act(session, &error), qPrintable(error));
         const QString screen = session.waitFor(press.expected);
@@ -170,6 +174,8 @@ void TestPointer::goesAtRest()
         pointer.at(rest, E2eSession::sequenceColor(press.expected.position));
         if (!verify(press.name, pointer.expect(false, PointerStayMs, true)))
             return;
+        if (press.expected.panelVisible)
+            panelAtRest = session.grab();
     }
 
     // Panel hidden: gone also where the panel was; the panel shown under the
@@ -181,16 +187,14 @@ void TestPointer::goesAtRest()
         return;
     QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
     QVERIFY2(session.waitFor({2, true}).isEmpty(), "the panel did not come back");
-    const Screenshot greenPanel = session.grab();
-    pointer.at(grey, greenPanel, layout.panel());
-    if (!losesThePointer(platform)) {
-        Pointer shown;
-        QVERIFY2(pointer.expect(true, PointerRestMs, false).isEmpty(), "no arrow on the panel that came");
-        QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &shown).isEmpty(),
-                 "the arrow went from the panel that came");
-        if (x11)
-            QCOMPARE(shown.picture, arrow.picture);
-    }
+    pointer.at(grey, panelAtRest, layout.panel());
+    Pointer shown;
+    const QString came = pointer.expect(true, PointerRestMs, false);
+    QVERIFY2(came.isEmpty(), qPrintable(QStringLiteral("on the panel that came: ") + came));
+    const QString stays = pointer.expect(true, PointerRestMs + 1000, true, &shown);
+    QVERIFY2(stays.isEmpty(), qPrintable(QStringLiteral("on the panel that came, later: ") + stays));
+    if (x11)
+        QCOMPARE(shown.picture, arrow.picture);
     QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
     QVERIFY2(session.waitFor({2, false}).isEmpty(), "the panel did not go");
     pointer.at(grey, green);
@@ -212,16 +216,18 @@ void TestPointer::usualWhileChoosing()
     PointerWatch pointer(session);
     pointer.at(background, open, QRect(QPoint(0, 0), session.layout().screen()));
     QVERIFY2(session.move(background, &error), qPrintable(error));
-    const QString shown = pointer.expect(true, PointerRestMs + PointerStayMs, true);
+    QString shown = pointer.shows();
+    if (shown.isEmpty())
+        shown = pointer.expect(true, PointerRestMs + PointerStayMs, true);
     QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("chooser open: ") + shown));
 
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     const QString closed = session.waitFor(ScreenState{5, true}, 0, 2);
     QVERIFY2(closed.isEmpty(), qPrintable(closed));
     pointer.at(background, E2eSession::sequenceColor(5));
-    // Through Xwayland GNOME kept the pointer of the closed chooser's time
-    // until the next movement, as the toolkit on sway does.
-    if (losesThePointer(platform) || platform == E2eSession::Platform::GnomeX11)
+    // Through Xwayland GNOME 48 kept the pointer of the closed chooser's
+    // time until the next movement, whatever the window under it set.
+    if (platform == E2eSession::Platform::GnomeX11)
         QVERIFY2(session.move(background + QPoint(4, 4), &error), qPrintable(error));
     const QString gone = pointer.goes();
     QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("chooser closed: ") + gone));
