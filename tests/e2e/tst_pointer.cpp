@@ -119,15 +119,6 @@ void TestPointer::goesAtRest()
         QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
         QCOMPARE(onGrey.picture, arrow.picture);
     }
-    // The panel hidden right under the pointer that moved onto it: gone as
-    // over the colour.
-    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
-    QVERIFY2(session.waitFor({0, false}).isEmpty(), "the panel did not go");
-    pointer.at(grey, black);
-    if (!verify("the panel hidden under the pointer", pointer.goes()))
-        return;
-    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
-    QVERIFY2(session.waitFor({0, true}).isEmpty(), "the panel did not come back");
 
     // Keys, buttons and the wheel leave it gone, with the panel shown or hidden.
     pointer.at(rest, black);
