@@ -1,5 +1,6 @@
 #include "pointerrest.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -7,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,8 +157,32 @@ void PointerRest::settle(QWindow *window)
 
 void PointerRest::shownAbove(QWindow *shown)
 {
-    if (shown && shown->isVisible() && shown->geometry().contains(pointerPosition()))
+    if (!shown || !shown->isVisible())
+        return;
+    if (shown->geometry().contains(pointerPosition()))
         settle(shown);
+    else if (m_wholeApplication && !m_hidden)
+        restorePointer();
+}
+
+void PointerRest::restorePointer()
+{
+    // Qt 6.4 on Wayland gives a window shown away from the pointer (a
+    // tooltip) its own pointer wherever the pointer is: the hand over a
+    // swatch became the arrow once the swatch's tooltip came. The window
+    // the pointer is over sets the pointer of the widget under it again,
+    // through a change the toolkit does not take for none.
+    if (!m_over)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto owner = std::find_if(windows.cbegin(), windows.cend(),
+                                    [this](const QWidget *widget) { return widget->windowHandle() == m_over; });
+    if (owner == windows.cend())
+        return;
+    QWidget *under = (*owner)->childAt((*owner)->mapFromGlobal(pointerPosition()));
+    const QCursor wanted = (under ? under : *owner)->cursor();
+    m_over->setCursor(wanted.shape() == Qt::ArrowCursor ? Qt::IBeamCursor : Qt::ArrowCursor);
+    m_over->setCursor(wanted);
 }
 
 void PointerRest::windowVisibilityChanged(bool visible)

@@ -47,6 +47,7 @@ private:
     void settle(QWindow *window);
     void crossed(QWidget *widget, bool entered);
     void shownAbove(QWindow *shown);
+    void restorePointer();
     QPoint pointerPosition() const;
 
     QWidget *m_window = nullptr;
