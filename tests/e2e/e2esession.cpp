@@ -31,6 +31,7 @@ E2eSession::~E2eSession()
     m_wayland.stop();
     m_gnome.stop();
     m_weston.stop();
+    m_kwin.stop();
 }
 
 bool E2eSession::waylandBuilt()
@@ -44,6 +45,8 @@ QString E2eSession::homePath() const
         return m_gnome.homePath();
     if (m_platform == Platform::Weston)
         return m_weston.homePath();
+    if (m_platform == Platform::Kwin)
+        return m_kwin.homePath();
     return m_platform == Platform::Wayland ? m_wayland.homePath() : m_desktop.homePath();
 }
 
@@ -51,6 +54,8 @@ TestDesktop &E2eSession::xDesktop()
 {
     if (m_platform == Platform::Weston)
         return m_weston.x();
+    if (m_platform == Platform::Kwin)
+        return m_kwin.x();
     return m_desktop;
 }
 
@@ -91,6 +96,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
         m_layout = PanelLayout(m_weston.x().screenSize(), m_scale);
         return true;
     }
+    if (m_platform == Platform::Kwin) {
+        // The sender on KWin's X server reads what KWin sets as its pointer there.
+        if (!m_kwin.startWindowed(options.screen, m_scale, error) || !m_sender.start(m_kwin.x().environment(), error))
+            return false;
+        m_layout = PanelLayout(options.screen, m_scale);
+        return true;
+    }
     // The input devices exist before brivanto binds the seat, so its first
     // events reach it.
     if (!m_wayland.start(options, error)
@@ -103,13 +115,14 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
 bool E2eSession::startApp(QString *error)
 {
     const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome
-                         || m_platform == Platform::Weston;
+                         || m_platform == Platform::Weston || m_platform == Platform::Kwin;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
         return false;
     QProcessEnvironment environment = onGnome()                         ? m_gnome.environment(!wayland)
                                       : m_platform == Platform::Wayland ? m_wayland.environment()
                                       : m_platform == Platform::Weston  ? m_weston.environment()
+                                      : m_platform == Platform::Kwin    ? m_kwin.environment(false)
                                                                         : m_desktop.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), wayland ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     environment.insert(QStringLiteral("BROWSER"), browser);
@@ -184,11 +197,11 @@ bool E2eSession::key(const QString &keys, QString *error)
 {
     if (onGnome())
         return m_gnome.key(keys, error);
-    if (m_platform == Platform::Wayland) {
+    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin) {
         QStringList commands;
         for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts))
             commands << QStringLiteral("key ") + key;
-        return m_sender.send(commands, error);
+        return inputSender().send(commands, error);
     }
     return xDesktop().run(QStringLiteral("xdotool"),
                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")}
@@ -200,8 +213,9 @@ bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 {
     if (onGnome())
         return m_gnome.click(at, button, repeat, error);
-    if (m_platform == Platform::Wayland)
-        return m_sender.send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat), error);
+    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin)
+        return inputSender().send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat),
+                                  error);
     return xDesktop().run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                           QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
@@ -213,8 +227,8 @@ bool E2eSession::move(QPoint to, QString *error)
 {
     if (onGnome())
         return m_gnome.move(to, error);
-    if (m_platform == Platform::Wayland)
-        return m_sender.send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
+    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin)
+        return inputSender().send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
     return xDesktop().run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);
 }
@@ -252,7 +266,8 @@ Screenshot E2eSession::grabWithPointer(QString *error)
         return Screenshot(m_gnome.grab(error, true));
     if (m_platform == Platform::Wayland)
         return grabOutput(m_watchedOutput, error, true);
-    // Weston's screenshots have its pointer in them anyway.
+    // Weston's screenshots have its pointer in them anyway; KWin's X server
+    // leaves it out.
     return Screenshot(xDesktop().grab(error));
 }
 

@@ -2,6 +2,7 @@
 
 #include "brivantoprocess.h"
 #include "gnomedesktop.h"
+#include "kwindesktop.h"
 #include "panellayout.h"
 #include "screenshot.h"
 #include "testdesktop.h"
@@ -26,9 +27,10 @@ struct ScreenState
 // The fixture of the end-to-end tests: brivanto running on its own X desktop
 // (input through xdotool or XTEST), its own Wayland desktop (input through
 // virtual devices), its own GNOME desktop, natively or through Xwayland
-// (input through GNOME's remote desktop), or natively on Weston drawing into
-// a window on an X server of its own (input through xdotool or XTEST there,
-// screenshots of its root), and waits that poll the screen.
+// (input through GNOME's remote desktop), natively on Weston drawing into a
+// window on an X server of its own (input through xdotool or XTEST there,
+// screenshots of its root), or natively on KWin drawing likewise (input
+// through KWin's fake input), and waits that poll the screen.
 // Everything it started stops when it goes away, also when a test fails
 // half-way.
 class E2eSession
@@ -37,7 +39,7 @@ public:
     // On Wayland and GNOME, dpi / 96 is the monitor's scale and
     // windowManager has no effect.
     using Options = TestDesktop::Options;
-    enum class Platform { X11, Wayland, Gnome, GnomeX11, Weston };
+    enum class Platform { X11, Wayland, Gnome, GnomeX11, Weston, Kwin };
     // An empty string when the screenshot is as expected, else what is wrong.
     using Check = std::function<QString(const Screenshot &)>;
 
@@ -84,10 +86,14 @@ public:
     TestDesktop &desktop() { return m_desktop; }
     WaylandDesktop &wayland() { return m_wayland; }
     GnomeDesktop &gnome() { return m_gnome; }
+    KwinDesktop &kwin() { return m_kwin; }
     bool onGnome() const { return m_platform == Platform::Gnome || m_platform == Platform::GnomeX11; }
     QString homePath() const;
     BrivantoProcess &app() { return m_app; }
+    // On X11 and where a compositor draws into an X server, XTEST on it.
     XTestSender &sender() { return m_sender; }
+    // What sends brivanto keys and buttons by the input commands (not on GNOME).
+    XTestSender &inputSender() { return m_platform == Platform::Kwin ? m_kwin.input() : m_sender; }
     const PanelLayout &layout() const { return m_layout; }
     // A spot of brivanto's background well away from the panel.
     QPoint backgroundSpot() const;
@@ -177,6 +183,7 @@ private:
     WaylandDesktop m_wayland;
     GnomeDesktop m_gnome;
     WestonDesktop m_weston;
+    KwinDesktop m_kwin;
     XTestSender m_sender;
     BrivantoProcess m_app;
     PanelLayout m_layout;

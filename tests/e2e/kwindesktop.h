@@ -47,6 +47,10 @@ public:
     void stop();
     // What KWin composited, read from the root of startWindowed()'s server.
     QImage grab(QString *error = nullptr);
+    // The X server startWindowed() draws on.
+    TestDesktop &x() { return m_x; }
+    // The fake-input sender, which takes the input commands of inputcommand.h.
+    XTestSender &input() { return m_input; }
 
     QSize screenSize() const { return m_screenSize; }
     QString homePath() const { return m_home.path(); }

@@ -24,7 +24,7 @@ void PointerWatch::at(QPoint position, const QColor &background)
 
 bool PointerWatch::read(Pointer *pointer, QString *error)
 {
-    if (m_session.platform() == E2eSession::Platform::X11) {
+    if (m_session.platform() == E2eSession::Platform::X11 || m_session.platform() == E2eSession::Platform::Kwin) {
         QByteArray answer;
         if (!m_session.sender().query(QStringLiteral("cursor"), &answer, error))
             return false;

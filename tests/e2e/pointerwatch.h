@@ -21,13 +21,14 @@ constexpr int PointerStayMs = 1600;
 struct Pointer
 {
     bool drawn = false;
-    // Tells one pointer picture from another; X11 only.
+    // Tells one pointer picture from another; read through XFixes only.
     QByteArray picture;
 };
 
 // Reads the pointer as the display server draws it: on X11 (Wine's windows
-// included) the cursor image XFixes reports, as screenshots leave it out;
-// elsewhere screenshots with the pointer composited, compared around it with
+// included) the cursor image XFixes reports, as screenshots leave it out, and
+// so on KWin drawing into an X server, which gives that server the pointer
+// its clients set; elsewhere screenshots with the pointer composited, compared around it with
 // the same place without it.
 class PointerWatch
 {

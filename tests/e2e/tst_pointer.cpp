@@ -1,6 +1,6 @@
 // The pointer as the display server draws it over the test colour: gone once
 // it has rested, back while it moves, the usual pointers over the panel and
-// while the colour chooser is open, on X11, sway, GNOME and Weston (see
+// while the colour chooser is open, on X11, sway, GNOME, Weston and KWin (see
 // pointerwatch.h for how the pointer is read).
 
 #include "e2esession.h"
@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <QThread>
+#include <QVersionNumber>
 
 using namespace e2e;
 
@@ -27,6 +28,8 @@ private slots:
 
 private:
     bool start(E2eSession &session, QString *error);
+    // Whether the pointer can be read on the desktop started.
+    static bool readable(E2eSession &session);
 };
 
 void TestPointer::goesAtRest_data()
@@ -43,6 +46,8 @@ void TestPointer::goesAtRest_data()
     }
     if (WestonDesktop::available())
         QTest::newRow("Weston") << E2eSession::Platform::Weston << false;
+    if (KwinDesktop::available())
+        QTest::newRow("KWin") << E2eSession::Platform::Kwin << false;
 }
 
 bool TestPointer::start(E2eSession &session, QString *error)
@@ -53,13 +58,25 @@ bool TestPointer::start(E2eSession &session, QString *error)
     return session.start(options, error);
 }
 
+bool TestPointer::readable(E2eSession &session)
+{
+    // KWin 5.27 gives its X window the picture its clients set, or none.
+    // KWin 6.3 gives it no picture of theirs (XFixes reported one and the
+    // same throughout, moving or at rest) and draws none into its output.
+    return session.platform() != E2eSession::Platform::Kwin || session.kwin().version() < QVersionNumber(6, 0);
+}
+
 void TestPointer::goesAtRest()
 {
     QFETCH(E2eSession::Platform, platform);
     E2eSession session(platform);
     const bool x11 = platform == E2eSession::Platform::X11;
+    // Where XFixes reads the pointer, its pictures can be told apart.
+    const bool pictures = x11 || platform == E2eSession::Platform::Kwin;
     QString error;
     QVERIFY2(start(session, &error), qPrintable(error));
+    if (!readable(session))
+        QSKIP("KWin 6 shows its clients' pointer neither on the X window it draws into nor in its output");
     const PanelLayout &layout = session.layout();
     PointerWatch pointer(session);
     const QPoint background = backgroundSpot(layout);
@@ -115,14 +132,17 @@ void TestPointer::goesAtRest()
     // Weston shows a movement in its next frame, after the move returned.
     QVERIFY2(pointer.shows().isEmpty(), "no arrow on the panel");
     QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
-    if (x11) {
+    if (pictures) {
         QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
         QCOMPARE(onGrey.picture, arrow.picture);
     }
 
     // Keys, buttons and the wheel leave it gone, with the panel shown or hidden.
     pointer.at(rest, black);
-    if (!moveTo(rest) || !verify("back on the background", pointer.goes()))
+    // Seen there first: Weston draws it at the new place a frame after the
+    // move, and a reading before that sees none there.
+    if (!moveTo(rest) || !verify("back on the background", pointer.shows())
+        || !verify("at rest on the background once more", pointer.goes()))
         return;
     struct Press
     {
@@ -134,7 +154,7 @@ void TestPointer::goesAtRest()
     const auto button = [](int number, int repeat = 1) -> Action {
         return [number, repeat](E2eSession &session, QString *error) {
             if (!session.onGnome())
-                return session.sender().send(QStringLiteral("button %1 %2").arg(number).arg(repeat), error);
+                return session.inputSender().send(QStringLiteral("button %1 %2").arg(number).arg(repeat), error);
             for (int n = 0; n < repeat; ++n) {
                 if (!session.gnome().button(number, true, error) || !session.gnome().button(number, false, error))
                     return false;
@@ -184,7 +204,7 @@ void TestPointer::goesAtRest()
     QVERIFY2(came.isEmpty(), qPrintable(QStringLiteral("on the panel that came: ") + came));
     const QString stays = pointer.expect(true, PointerRestMs + 1000, true, &shown);
     QVERIFY2(stays.isEmpty(), qPrintable(QStringLiteral("on the panel that came, later: ") + stays));
-    if (x11)
+    if (pictures)
         QCOMPARE(shown.picture, arrow.picture);
     QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
     QVERIFY2(session.waitFor({2, false}).isEmpty(), "the panel did not go");
@@ -198,6 +218,8 @@ void TestPointer::usualWhileChoosing()
     E2eSession session(platform);
     QString error;
     QVERIFY2(start(session, &error), qPrintable(error));
+    if (!readable(session))
+        QSKIP("KWin 6 shows its clients' pointer neither on the X window it draws into nor in its output");
     // The chooser opens over the middle of the screen: what lies around the
     // spot is the colour, and on Wayland the chooser's clear cover over it.
     QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
