@@ -197,7 +197,7 @@ bool E2eSession::key(const QString &keys, QString *error)
 {
     if (onGnome())
         return m_gnome.key(keys, error);
-    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin) {
+    if (takesInputCommands()) {
         QStringList commands;
         for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts))
             commands << QStringLiteral("key ") + key;
@@ -213,7 +213,7 @@ bool E2eSession::click(QPoint at, int button, int repeat, QString *error)
 {
     if (onGnome())
         return m_gnome.click(at, button, repeat, error);
-    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin)
+    if (takesInputCommands())
         return inputSender().send(QStringLiteral("click %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(button).arg(repeat),
                                   error);
     return xDesktop().run(QStringLiteral("xdotool"),
@@ -227,7 +227,7 @@ bool E2eSession::move(QPoint to, QString *error)
 {
     if (onGnome())
         return m_gnome.move(to, error);
-    if (m_platform == Platform::Wayland || m_platform == Platform::Kwin)
+    if (takesInputCommands())
         return inputSender().send(QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), error);
     return xDesktop().run(QStringLiteral("xdotool"),
                          {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}, error);

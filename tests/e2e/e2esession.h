@@ -174,6 +174,8 @@ public:
 
 private:
     QString writeBrowserStandIn(QString *error) const;
+    // Whether input goes through inputSender() rather than xdotool or GNOME.
+    bool takesInputCommands() const { return m_platform == Platform::Wayland || m_platform == Platform::Kwin; }
     // The X server input goes to and screenshots come from.
     TestDesktop &xDesktop();
     QString monitorMismatch(const Screenshot &shot, const QColor &background) const;
