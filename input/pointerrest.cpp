@@ -29,7 +29,11 @@ PointerRest::PointerRest(QWidget *window)
     , m_rest(new QTimer(this))
 {
     m_rest->setSingleShot(true);
-    m_rest->setInterval(RestMs);
+    // The tests lengthen the rest where their reading of the pointer may
+    // take longer than one on a slow machine; unset, it is RestMs.
+    bool hooked = false;
+    const int hook = qEnvironmentVariableIntValue("BRIVANTO_POINTER_REST_MS", &hooked);
+    m_rest->setInterval(hooked && hook > 0 ? hook : RestMs);
     connect(m_rest, &QTimer::timeout, this, &PointerRest::hide);
     // On Wayland for the whole application rather than on the window: Qt
     // 6.4 and 6.8 give a window's pointer only while they take that window

@@ -516,7 +516,9 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
         E2eSession session(platform);
         session.setAppVariable(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill ? QStringLiteral("1") : QStringLiteral("0"));
         QString wrong;
-        if (!session.start(options, &wrong) || !session.move(session.layout().pointerRest(), &wrong))
+        // The pointer away from the panel, where whether it is drawn yet or
+        // has rested already does not count.
+        if (!session.start(options, &wrong) || !session.move(session.backgroundSpot(), &wrong))
             return wrong;
         for (const int position : {0, 1}) {
             if (position == 1 && !session.key(QStringLiteral("Right"), &wrong))

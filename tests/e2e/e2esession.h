@@ -71,6 +71,7 @@ public:
     void setWatchedOutput(const QString &output) { m_watchedOutput = output; }
     // An extra variable for brivanto's environment; takes effect at start().
     void setAppVariable(const QString &name, const QString &value) { m_appVariables.insert(name, value); }
+    QString appVariable(const QString &name) const { return m_appVariables.value(name); }
     // Scale factors of the declared monitors, in their order; set before start().
     void setMonitorScales(const QList<qreal> &scales);
     // With several monitors: the one the pointer is on when brivanto starts,

@@ -49,6 +49,13 @@ bool PointerWatch::read(Pointer *pointer, QString *error)
     return true;
 }
 
+int PointerWatch::restMs() const
+{
+    bool set = false;
+    const int rest = m_session.appVariable(QLatin1String(PointerRestVariable)).toInt(&set);
+    return set && rest > 0 ? rest : PointerRestMs;
+}
+
 QString PointerWatch::expect(bool wanted, int ms, bool throughout, Pointer *last)
 {
     const QDeadlineTimer deadline(ms);
@@ -70,13 +77,13 @@ QString PointerWatch::expect(bool wanted, int ms, bool throughout, Pointer *last
 
 QString PointerWatch::goes()
 {
-    const QString wrong = expect(false, scaled(PointerRestMs + 2000), false);
-    return wrong.isEmpty() ? expect(false, PointerStayMs, true) : wrong;
+    const QString wrong = expect(false, scaled(restMs() + 2000), false);
+    return wrong.isEmpty() ? expect(false, stayMs(), true) : wrong;
 }
 
 QString PointerWatch::shows(Pointer *pointer)
 {
-    return expect(true, PointerRestMs - 200, false, pointer);
+    return expect(true, restMs() - 200, false, pointer);
 }
 
 QString PointerWatch::describe(const Pointer &pointer)

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -97,6 +100,35 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command)
 bool handToUnprivileged(const QString &path)
 {
     return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), UnprivilegedUser, UnprivilegedUser) == 0;
+}
+
+QString reachableByUnprivileged(const QString &path)
+{
+    if (::geteuid() != 0)
+        return path;
+    const QFileInfo file(path);
+    const auto othersMay = [](const QString &entry, mode_t bits) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(entry).constData(), &status) == 0 && (status.st_mode & bits) == bits;
+    };
+    const mode_t use = file.isExecutable() ? S_IROTH | S_IXOTH : S_IROTH;
+    bool reachable = othersMay(file.absoluteFilePath(), use);
+    for (QDir folder = file.absoluteDir(); reachable && !folder.isRoot(); folder.cdUp())
+        reachable = othersMay(folder.absolutePath(), S_IXOTH);
+    if (reachable)
+        return path;
+    // One folder for the test process, gone when it ends.
+    static QTemporaryDir copies(QDir::temp().filePath(QStringLiteral("brivanto-reachable-XXXXXX")));
+    static QHash<QString, QString> copied;
+    if (const auto known = copied.constFind(file.absoluteFilePath()); known != copied.cend())
+        return *known;
+    ::chmod(QFile::encodeName(copies.path()).constData(), 0755);
+    const QString copy = QDir(copies.path()).filePath(file.fileName());
+    if (!copies.isValid() || !QFile::copy(file.absoluteFilePath(), copy))
+        return path;
+    ::chmod(QFile::encodeName(copy).constData(), file.isExecutable() ? 0755 : 0644);
+    copied.insert(file.absoluteFilePath(), copy);
+    return copy;
 }
 
 bool makeCompositorFolder(const QString &folder, QString *error)

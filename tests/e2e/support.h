@@ -31,6 +31,13 @@ void setUnprivilegedCommand(QProcess &process, const QStringList &command);
 // Gives `path` to UnprivilegedUser when the test runs as root; false when
 // it cannot.
 bool handToUnprivileged(const QString &path);
+// `path` (a program or a file) where UnprivilegedUser can read and run it:
+// itself where it can, else a copy in a folder of this test's own under
+// /tmp. A build inside a folder only its owner may enter (mode 700, as
+// /root) is out of that user's reach, and a compositor run as that user
+// refuses or ignores what it cannot read: its input sender, the program
+// named by a desktop entry.
+QString reachableByUnprivileged(const QString &path);
 // Makes `folder` a compositor's runtime folder: UnprivilegedUser's when the
 // test runs as root, and no one else's (mode 700); false, and why in
 // `error`, when it cannot.

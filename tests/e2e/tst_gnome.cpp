@@ -384,11 +384,13 @@ void TestGnome::windowBelongsToEntry()
     E2eSession session(platform);
     QString error;
     const QString entry = QStringLiteral(BRIVANTO_DESKTOP_ENTRY);
-    // Installed, its command is found on the path: here the build's binary.
+    // Installed, its command is found on the path: here the build's binary,
+    // which the shell, run as another user, must be able to run, or it
+    // hides the entry.
     QFile file(entry);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray installed =
-        file.readAll().replace("\nExec=brivanto\n", "\nExec=" + QFile::encodeName(BrivantoProcess::binaryPath()) + '\n');
+    const QByteArray program = QFile::encodeName(e2e::reachableByUnprivileged(BrivantoProcess::binaryPath()));
+    const QByteArray installed = file.readAll().replace("\nExec=brivanto\n", "\nExec=" + program + '\n');
     QVERIFY2(session.gnome().addApplication(QFileInfo(entry).fileName(), installed, &error), qPrintable(error));
     QVERIFY2(session.startDesktop({QSize(1920, 1080)}, &error), qPrintable(error));
     QVERIFY2(session.startApp(&error), qPrintable(error));

@@ -9,7 +9,6 @@
 #include "support.h"
 
 #include <QTest>
-#include <QThread>
 #include <QVersionNumber>
 
 using namespace e2e;
@@ -55,6 +54,12 @@ bool TestPointer::start(E2eSession &session, QString *error)
     QFETCH(bool, windowManager);
     TestDesktop::Options options;
     options.windowManager = windowManager;
+    // Where the pointer is read from screenshots (all but XFixes' cheap
+    // reading), one can take longer than the rest on a loaded machine: the
+    // test lengthens the rest through the program's test hook, and every
+    // wait below follows it.
+    if (session.platform() != E2eSession::Platform::X11 && session.platform() != E2eSession::Platform::Kwin)
+        session.setAppVariable(QLatin1String(PointerRestVariable), QString::number(SlowReadingRestMs));
     return session.start(options, error);
 }
 
@@ -122,7 +127,7 @@ void TestPointer::goesAtRest()
     });
     QVERIFY2(ring.isEmpty(), qPrintable(ring));
     Pointer hand;
-    const QString handStays = pointer.expect(true, PointerRestMs + 1000, true, &hand);
+    const QString handStays = pointer.expect(true, pointer.restMs() + 1000, true, &hand);
     QVERIFY2(handStays.isEmpty(), qPrintable(QStringLiteral("over the Red swatch: ") + handStays));
     const QPoint grey = layout.pointerRest();
     pointer.at(grey, panelUp, layout.panel());
@@ -131,7 +136,7 @@ void TestPointer::goesAtRest()
     Pointer onGrey;
     // Weston shows a movement in its next frame, after the move returned.
     QVERIFY2(pointer.shows().isEmpty(), "no arrow on the panel");
-    QVERIFY2(pointer.expect(true, PointerRestMs + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
+    QVERIFY2(pointer.expect(true, pointer.restMs() + 1000, true, &onGrey).isEmpty(), "the arrow went from the panel");
     if (pictures) {
         QVERIFY2(hand.picture != arrow.picture, "the arrow over the Red swatch, not the hand");
         QCOMPARE(onGrey.picture, arrow.picture);
@@ -183,7 +188,7 @@ void TestPointer::goesAtRest()
         const QString screen = session.waitFor(press.expected);
         QVERIFY2(screen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(press.name), screen)));
         pointer.at(rest, E2eSession::sequenceColor(press.expected.position));
-        if (!verify(press.name, pointer.expect(false, PointerStayMs, true)))
+        if (!verify(press.name, pointer.expect(false, pointer.stayMs(), true)))
             return;
         if (press.expected.panelVisible)
             panelAtRest = session.grab();
@@ -200,9 +205,9 @@ void TestPointer::goesAtRest()
     QVERIFY2(session.waitFor({2, true}).isEmpty(), "the panel did not come back");
     pointer.at(grey, panelAtRest, layout.panel());
     Pointer shown;
-    const QString came = pointer.expect(true, PointerRestMs, false);
+    const QString came = pointer.expect(true, pointer.restMs(), false);
     QVERIFY2(came.isEmpty(), qPrintable(QStringLiteral("on the panel that came: ") + came));
-    const QString stays = pointer.expect(true, PointerRestMs + 1000, true, &shown);
+    const QString stays = pointer.expect(true, pointer.restMs() + 1000, true, &shown);
     QVERIFY2(stays.isEmpty(), qPrintable(QStringLiteral("on the panel that came, later: ") + stays));
     if (pictures)
         QCOMPARE(shown.picture, arrow.picture);
@@ -222,16 +227,27 @@ void TestPointer::usualWhileChoosing()
         QSKIP("KWin 6 shows its clients' pointer neither on the X window it draws into nor in its output");
     // The chooser opens over the middle of the screen: what lies around the
     // spot is the colour, and on Wayland the chooser's clear cover over it.
+    const QPoint middle(session.layout().monitor().center());
+    const QImage closedMiddle = session.grab().copy(QRect(middle - QPoint(20, 20), QSize(40, 40)));
     QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
-    QThread::msleep(scaled(1000));
-    const Screenshot open = session.grab();
+    // Open and drawn: the middle changed, and two screenshots in a row alike.
+    Screenshot open;
+    const QString opened = session.waitFor(
+        [&](const Screenshot &shot) {
+            const bool still = !open.isNull() && shot.image() == open.image();
+            open = shot;
+            if (shot.copy(QRect(middle - QPoint(20, 20), QSize(40, 40))) == closedMiddle)
+                return QStringLiteral("no chooser over the middle");
+            return still ? QString() : QStringLiteral("the chooser still being drawn");
+        });
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
     const QPoint background = backgroundSpot(session.layout());
     PointerWatch pointer(session);
     pointer.at(background, open, QRect(QPoint(0, 0), session.layout().screen()));
     QVERIFY2(session.move(background, &error), qPrintable(error));
     QString shown = pointer.shows();
     if (shown.isEmpty())
-        shown = pointer.expect(true, PointerRestMs + PointerStayMs, true);
+        shown = pointer.expect(true, pointer.restMs() + pointer.stayMs(), true);
     QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("chooser open: ") + shown));
 
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
@@ -278,7 +294,7 @@ void TestPointer::touchLeavesNone()
     QVERIFY2(screen.isEmpty(), qPrintable(screen));
     for (const QPoint &at : {moved, tapped}) {
         pointer.at(at, E2eSession::sequenceColor(5));
-        const QString gone = pointer.expect(false, PointerStayMs, true);
+        const QString gone = pointer.expect(false, pointer.stayMs(), true);
         QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("after the tap: ") + gone));
     }
 }

@@ -14,7 +14,7 @@ bool XTestSender::start(const QProcessEnvironment &environment, QString *error, 
 {
     const QString helper = program.isEmpty() ? QStringLiteral(BRIVANTO_XTESTSEND) : program;
     if (unprivileged)
-        e2e::setUnprivilegedCommand(m_process, {helper});
+        e2e::setUnprivilegedCommand(m_process, {e2e::reachableByUnprivileged(helper)});
     else
         m_process.setProgram(helper);
     m_process.setProcessEnvironment(environment);
