@@ -394,7 +394,9 @@ void TestGnome::windowBelongsToEntry()
     QVERIFY2(session.gnome().addApplication(QFileInfo(entry).fileName(), installed, &error), qPrintable(error));
     QVERIFY2(session.startDesktop({QSize(1920, 1080)}, &error), qPrintable(error));
     QVERIFY2(session.startApp(&error), qPrintable(error));
-    QCOMPARE(session.gnome().windowApps(&error), QStringList{QFileInfo(entry).fileName()});
+    // The shell places a window with its application a while after it maps.
+    QTRY_COMPARE_WITH_TIMEOUT(session.gnome().windowApps(&error), QStringList{QFileInfo(entry).fileName()},
+                              e2e::scaled(10000));
 }
 
 void TestGnome::touchAlone()
