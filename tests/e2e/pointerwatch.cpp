@@ -78,7 +78,7 @@ QString PointerWatch::expect(bool wanted, int ms, bool throughout, Pointer *last
 QString PointerWatch::goes()
 {
     const QString wrong = expect(false, scaled(restMs() + 2000), false);
-    return wrong.isEmpty() ? expect(false, stayMs(), true) : wrong;
+    return wrong.isEmpty() ? expect(false, PointerStayMs, true) : wrong;
 }
 
 QString PointerWatch::shows(Pointer *pointer)

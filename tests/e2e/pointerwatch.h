@@ -15,7 +15,8 @@ namespace e2e {
 // How long brivanto waits for the pointer to rest, unless the test
 // lengthens it (PointerRestVariable).
 constexpr int PointerRestMs = 1000;
-// A check that the pointer stays as it is lasts longer than a rest.
+// A check that the pointer stays as it is lasts longer than the usual rest;
+// a longer rest only makes a wrongly shown pointer stay longer.
 constexpr int PointerStayMs = 1600;
 // brivanto's rest in milliseconds when set in its environment: a hook for the
 // tests alone.
@@ -23,7 +24,7 @@ constexpr const char *PointerRestVariable = "BRIVANTO_POINTER_REST_MS";
 // The rest for tests whose readings are screenshots, which a loaded 2-core
 // machine took over a second to give: long enough that "shown right after a
 // move" is read before the rest ends.
-constexpr int SlowReadingRestMs = 4000;
+constexpr int SlowReadingRestMs = 3000;
 
 // What the display server draws at the pointer now.
 struct Pointer
@@ -54,10 +55,8 @@ public:
     void at(QPoint position, const QColor &background);
 
     bool read(Pointer *pointer, QString *error);
-    // The rest of the brivanto watched, and how long a check that the
-    // pointer stays as it is lasts.
+    // The rest of the brivanto watched.
     int restMs() const;
-    int stayMs() const { return restMs() + PointerStayMs - PointerRestMs; }
     // Polls for `wanted` for `ms`; with `throughout`, every reading until
     // then must be it. Empty when it was so, else what was seen.
     QString expect(bool wanted, int ms, bool throughout, Pointer *last = nullptr);

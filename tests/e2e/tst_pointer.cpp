@@ -188,7 +188,7 @@ void TestPointer::goesAtRest()
         const QString screen = session.waitFor(press.expected);
         QVERIFY2(screen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(press.name), screen)));
         pointer.at(rest, E2eSession::sequenceColor(press.expected.position));
-        if (!verify(press.name, pointer.expect(false, pointer.stayMs(), true)))
+        if (!verify(press.name, pointer.expect(false, PointerStayMs, true)))
             return;
         if (press.expected.panelVisible)
             panelAtRest = session.grab();
@@ -247,7 +247,7 @@ void TestPointer::usualWhileChoosing()
     QVERIFY2(session.move(background, &error), qPrintable(error));
     QString shown = pointer.shows();
     if (shown.isEmpty())
-        shown = pointer.expect(true, pointer.restMs() + pointer.stayMs(), true);
+        shown = pointer.expect(true, pointer.restMs() + PointerStayMs, true);
     QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("chooser open: ") + shown));
 
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
@@ -294,7 +294,7 @@ void TestPointer::touchLeavesNone()
     QVERIFY2(screen.isEmpty(), qPrintable(screen));
     for (const QPoint &at : {moved, tapped}) {
         pointer.at(at, E2eSession::sequenceColor(5));
-        const QString gone = pointer.expect(false, pointer.stayMs(), true);
+        const QString gone = pointer.expect(false, PointerStayMs, true);
         QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("after the tap: ") + gone));
     }
 }

@@ -41,6 +41,12 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # The last screen read, kept past the scratch folder for a human to look at.
+    if [ -s "$work/screen.png" ]; then
+        mkdir -p "$build_dir/package-shots"
+        cp "$work/screen.png" "$build_dir/package-shots/screen.png"
+        echo "last screen: $build_dir/package-shots/screen.png" >&2
+    fi
     if [ -s "$work/app.log" ]; then
         echo "--- brivanto output ---" >&2
         cat "$work/app.log" >&2
@@ -119,7 +125,7 @@ appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 \
 
 # A display number that is free now; retried if another server takes it first.
 start_xvfb() {
-    local attempt n i
+    local attempt n
     for attempt in $(seq 1 20); do
         n=$((50 + RANDOM % 900))
         if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
@@ -128,7 +134,9 @@ start_xvfb() {
         Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset -wr \
             >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
-        for i in $(seq 1 100); do
+        # Generous for a loaded 2-core machine.
+        local deadline=$((SECONDS + 30))
+        while [ "$SECONDS" -lt "$deadline" ]; do
             kill -0 "$xvfb_pid" 2>/dev/null || break
             # The lock file names the server that owns the number: make sure it is ours.
             if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' \n')" = "$xvfb_pid" ] &&
