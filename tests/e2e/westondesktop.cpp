@@ -60,12 +60,18 @@ bool WestonDesktop::start(const Options &options, QString *error)
 
     m_socket = QDir(folder).filePath(SocketName);
     const QDeadlineTimer deadline(e2e::scaled(30000));
+    // Ready once it shows its output, a window on the X server: the socket
+    // comes first, and a client's first frame before it would be drawn late.
     while (!deadline.hasExpired() && m_compositor.state() == QProcess::Running) {
-        if (QFileInfo(m_socket).exists())
+        if (QFileInfo(m_socket).exists()
+            && m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--name"), QStringLiteral("^Weston")}))
             return true;
         QThread::msleep(50);
     }
-    *error = QStringLiteral("Weston did not come up: %1").arg(log());
+    *error = QStringLiteral("Weston did not come up (socket %1, its window on the X server %2): %3")
+                 .arg(QFileInfo(m_socket).exists() ? QStringLiteral("made") : QStringLiteral("missing"),
+                      m_x.display(), log());
     return false;
 }
 
