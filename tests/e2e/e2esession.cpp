@@ -526,14 +526,32 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
             wrong = session.waitForPlaced({position, true});
             if (!wrong.isEmpty())
                 return wrong;
-            const Screenshot shot = session.grab();
             if (!fill) {
-                painted << shot;
+                // Settled: two screenshots in a row alike.
+                Screenshot previous;
+                wrong = session.waitFor([&previous](const Screenshot &shot) {
+                    const bool still = !previous.isNull() && shot.image() == previous.image();
+                    previous = shot;
+                    return still ? QString() : QStringLiteral("the painted window still changing");
+                });
+                if (!wrong.isEmpty())
+                    return wrong;
+                painted << previous;
                 continue;
             }
-            wrong = panelDifference(shot, painted[position], session.layout(), position);
+            // Polled: the panel's window, a surface of its own here, may show
+            // its last frame of the colour before (a loaded machine).
+            Screenshot last;
+            wrong = session.waitFor(
+                [&](const Screenshot &shot) {
+                    last = shot;
+                    return panelDifference(shot, painted[position], session.layout(), position, false);
+                },
+                0, 2);
+            // The last one kept, and what differs there where the wait ran out.
+            const QString differs = panelDifference(last, painted[position], session.layout(), position);
             if (!wrong.isEmpty())
-                return wrong;
+                return differs.isEmpty() ? wrong : differs;
         }
         wrong = session.quitWithEscape();
         if (!wrong.isEmpty())
@@ -543,7 +561,7 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
 }
 
 QString E2eSession::panelDifference(const Screenshot &fill, const Screenshot &painted, const PanelLayout &layout,
-                                    int position)
+                                    int position, bool keep)
 {
     // The bevel's light edge, along the face's top and left.
     const QColor highlight(255, 255, 255);
@@ -551,8 +569,9 @@ QString E2eSession::panelDifference(const Screenshot &fill, const Screenshot &pa
     const QRect area = face.adjusted(-2, -2, 2, 2);
     const int shadow = 2 * qCeil(layout.scale());
     // Kept for a human to compare.
-    const QString shots =
-        save(fill, QStringLiteral("fill")) + QStringLiteral(" and ") + save(painted, QStringLiteral("painted"));
+    const QString shots = keep ? save(fill, QStringLiteral("fill")) + QStringLiteral(" and ")
+                                     + save(painted, QStringLiteral("painted"))
+                               : QStringLiteral("not kept");
     const auto fault = [&](QPoint at, const QString &what) {
         return QStringLiteral("%1 at (%2,%3) is %4, painted %5, with %6 around: %7")
             .arg(what)

@@ -155,9 +155,10 @@ public:
     // lie across a device pixel. An empty string then.
     static QString panelAsPainted(Platform platform, const Options &options);
     // The comparison itself, of two screenshots of colour `position` with
-    // the panel up, on the fill and on the painted window.
+    // the panel up, on the fill and on the painted window; with `keep`, a
+    // difference saves both for a human to compare.
     static QString panelDifference(const Screenshot &fill, const Screenshot &painted, const PanelLayout &layout,
-                                   int position);
+                                   int position, bool keep = true);
     // Every pixel of `shot` outside `layout`'s panel (and the two it may
     // share at its edge) is exactly colour `position`: an empty string then.
     static QString backgroundExact(const Screenshot &shot, const PanelLayout &layout, int position);

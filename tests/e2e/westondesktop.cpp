@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QThread>
 
 
@@ -63,15 +64,31 @@ bool WestonDesktop::start(const Options &options, QString *error)
     // Ready once it shows its output, a window on the X server: the socket
     // comes first, and a client's first frame before it would be drawn late.
     while (!deadline.hasExpired() && m_compositor.state() == QProcess::Running) {
-        if (QFileInfo(m_socket).exists()
-            && m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                   QStringLiteral("--name"), QStringLiteral("^Weston")}))
+        if (QFileInfo(m_socket).exists() && outputShown())
             return true;
         QThread::msleep(50);
     }
-    *error = QStringLiteral("Weston did not come up (socket %1, its window on the X server %2): %3")
+    QByteArray windows;
+    m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, nullptr, &windows);
+    *error = QStringLiteral("Weston did not come up (socket %1; the X server's windows: %2): %3")
                  .arg(QFileInfo(m_socket).exists() ? QStringLiteral("made") : QStringLiteral("missing"),
-                      m_x.display(), log());
+                      QString::fromLocal8Bit(windows.simplified()), log());
+    return false;
+}
+
+bool WestonDesktop::outputShown()
+{
+    // Weston is the X server's only client with windows: any shown one is its output.
+    QByteArray children;
+    if (!m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, nullptr, &children))
+        return false;
+    static const QRegularExpression window(QStringLiteral("^\\s+(0x[0-9a-f]+) "), QRegularExpression::MultilineOption);
+    for (auto it = window.globalMatch(QString::fromLocal8Bit(children)); it.hasNext();) {
+        QByteArray state;
+        if (m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), it.next().captured(1)}, nullptr, &state)
+            && state.contains("IsViewable"))
+            return true;
+    }
     return false;
 }
 

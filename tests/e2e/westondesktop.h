@@ -46,6 +46,8 @@ public:
 
 private:
     bool writeConfig(const Options &options, QString *error);
+    // Whether its output's window is shown on the X server.
+    bool outputShown();
 
     TestDesktop m_x;
     QTemporaryDir m_home;
