@@ -90,8 +90,10 @@ QString PointerWatch::describe(const Pointer &pointer)
 {
     QString what = pointer.drawn ? QStringLiteral("a pointer is drawn") : QStringLiteral("no pointer is drawn");
     what += QStringLiteral(" at (%1,%2)").arg(m_position.x()).arg(m_position.y());
-    if (!m_lastShot.isNull())
-        what += QStringLiteral(" (screenshot: %1)").arg(E2eSession::save(m_lastShot, QStringLiteral("pointer")));
+    // Where the pointer was read through XFixes, the screen as it is now.
+    const Screenshot shot = m_lastShot.isNull() ? m_session.grab() : m_lastShot;
+    if (!shot.isNull())
+        what += QStringLiteral(" (screenshot: %1)").arg(E2eSession::save(shot, QStringLiteral("pointer")));
     return what;
 }
 
