@@ -272,7 +272,11 @@ bool KwinDesktop::waitUntilReady(QString *error)
     // Before any client binds the seat, so that it has a keyboard and a
     // pointer. As KWin's own user: KWin 5.27 offers fake input only to a
     // client whose program it can read (/proc/PID/exe), here its own user's.
-    return m_input.start(environment(false), error, QStringLiteral(BRIVANTO_KWINSEND), true);
+    if (m_input.start(environment(false), error, QStringLiteral(BRIVANTO_KWINSEND), true))
+        return true;
+    *error += QStringLiteral(" (KWin offers it only to a program it can read, here %1)")
+                  .arg(e2e::reachableByUnprivileged(QStringLiteral(BRIVANTO_KWINSEND)));
+    return false;
 }
 
 bool KwinDesktop::callKwin(const QString &path, const QString &interface, const QString &method,

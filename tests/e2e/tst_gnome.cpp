@@ -137,9 +137,13 @@ void TestGnome::startCoversTheTopBarAtOnce()
             covered = allBlack(shot) ? covered + 1 : 0;
         }
         app.stop();
-        // The desktop back with its top bar before the next start.
-        QTRY_VERIFY_WITH_TIMEOUT(!allBlack(gnome.grabArea(topBar)), e2e::scaled(10000));
-        QThread::msleep(500);
+        // The desktop back with its whole top bar before the next start, in
+        // two screenshots in a row: while it comes back the wallpaper shows.
+        const auto barBack = [&] {
+            const QImage bar = gnome.grabArea(topBar);
+            return !allBlack(bar) && !showsWallpaper(bar);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(barBack() && barBack(), e2e::scaled(10000));
     }
 }
 
