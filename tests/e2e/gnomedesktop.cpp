@@ -255,9 +255,12 @@ bool GnomeDesktop::setScale(qreal scale, QString *error)
                                        QStringLiteral("org.gnome.Mutter.DisplayConfig"), QStringLiteral("--object-path"),
                                        QStringLiteral("/org/gnome/Mutter/DisplayConfig"), QStringLiteral("--method")};
     QByteArray state;
-    if (!e2e::runTool(environment, QStringLiteral("gdbus"),
-                      displayConfig + QStringList{QStringLiteral("org.gnome.Mutter.DisplayConfig.GetCurrentState")},
-                      error, &state))
+    const auto readState = [&] {
+        return e2e::runTool(environment, QStringLiteral("gdbus"),
+                            displayConfig + QStringList{QStringLiteral("org.gnome.Mutter.DisplayConfig.GetCurrentState")},
+                            error, &state);
+    };
+    if (!readState())
         return false;
     const QRegularExpressionMatch serial = QRegularExpression(QStringLiteral("^\\(uint32 (\\d+),")).match(QString::fromUtf8(state));
     const QRegularExpressionMatch mode = QRegularExpression(QStringLiteral("'(\\d+x\\d+@[0-9.]+)'")).match(QString::fromUtf8(state));
@@ -276,7 +279,19 @@ bool GnomeDesktop::setScale(qreal scale, QString *error)
         *error += QStringLiteral(" (monitors: %1)").arg(QString::fromUtf8(state));
         return false;
     }
-    return true;
+    // Done once the shell reports its logical monitor (x, y, scale, ...) at the new scale.
+    static const QRegularExpression logical(QStringLiteral("\\[\\(-?\\d+, -?\\d+, ([0-9.]+), uint32"));
+    const QDeadlineTimer deadline(e2e::scaled(10000));
+    while (readState()) {
+        if (qFuzzyCompare(logical.match(QString::fromUtf8(state)).captured(1).toDouble(), scale))
+            return true;
+        if (deadline.hasExpired()) {
+            *error = QStringLiteral("the monitor kept its scale: %1").arg(QString::fromUtf8(state));
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 bool GnomeDesktop::startInput(QString *error)

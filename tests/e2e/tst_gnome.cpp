@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTest>
-#include <QThread>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -201,7 +200,6 @@ void TestGnome::panelCentredFromTheFirstFrameAfterAScaleChange()
         }
         app.stop();
         QVERIFY2(gnome.setScale(1, &error), qPrintable(error));
-        QThread::msleep(500);
     }
 }
 
