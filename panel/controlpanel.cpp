@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 const QColor ControlPanel::HoverColor = QColor(0, 183, 239);
 const QColor ControlPanel::PanelGrey = QColor(0xF0, 0xF0, 0xF0);
@@ -36,6 +38,9 @@ const SwatchInfo swatchInfo[ControlPanel::SwatchCount] = {
     {"pCustom", "puCustom", "Custom", "Custom Color Screen(double click to change color)", QColor(0, 0, 0)},
 };
 const int swatchFrameLeft[ControlPanel::SwatchCount] = {9, 110, 210, 310, 411, 512};
+// The command frames' first left edge and the gaps after each of them.
+constexpr int commandStripLeft = 99;
+constexpr int commandGaps[] = {10, 11, 12};
 constexpr int designedFontPixels = 12;
 constexpr int designedInstructionWidth = 682;
 // One sentence, broken after "the" on purpose.
@@ -62,21 +67,34 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text)
 }
 
 // The instruction font. Where the desktop lacks the designed face, the fallback
-// is narrowed so that the first line keeps its designed width and stays inside
+// is narrowed so that the longer line keeps its designed width and stays inside
 // the panel. The narrowed font is measured as it is drawn: the font database
 // may answer a stretch with a condensed face whose width does not follow the
 // stretch in proportion. What is left over comes off the letter spacing, which
 // changes no face and so loads no further font.
-QFont instructionFont(const QString &longestLine, int designedWidth, int pixels)
+QFont instructionFont(const QStringList &lines, int designedWidth, int pixels)
 {
     QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
                             QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                            pixels);
-    qreal width = QFontMetricsF(font).horizontalAdvance(longestLine);
+    // The break between the lines is the translator's: either may be the longer.
+    const auto longest = [&lines](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        QString line;
+        qreal width = 0;
+        for (const QString &l : lines) {
+            if (metrics.horizontalAdvance(l) > width) {
+                width = metrics.horizontalAdvance(l);
+                line = l;
+            }
+        }
+        return std::make_pair(line, width);
+    };
+    auto [longestLine, width] = longest(font);
     if (width <= designedWidth)
         return font;
     font.setStretch(std::max(int(QFont::UltraCondensed), int(designedWidth * 100 / width)));
-    width = QFontMetricsF(font).horizontalAdvance(longestLine);
+    std::tie(longestLine, width) = longest(font);
     if (width > designedWidth) {
         // Whole 64ths of a pixel, the layout's own unit, so no rounding adds width back.
         const qreal excess = std::ceil((width - designedWidth) * 64 / longestLine.size()) / 64;
@@ -116,24 +134,24 @@ ControlPanel::ControlPanel(QWidget *parent)
     connect(logo, &PanelControl::clicked, this, &ControlPanel::productPageRequested);
     m_images[0] = logo;
 
-    auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", QStringLiteral(":/brivanto/previous.png"),
+    auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", KeyCap::Key::Previous,
                                 QStringLiteral("Left Arrow Key or Left Click - Select Previous Color From List"));
     connect(previous, &PanelControl::clicked, this, &ControlPanel::previousColorRequested);
     connect(previous, &PanelControl::doubleClicked, this, &ControlPanel::previousColorRequested);
     m_images[1] = previous;
 
-    auto *next = addCommand(strip, "puNext", "btmNext", QStringLiteral(":/brivanto/next.png"),
+    auto *next = addCommand(strip, "puNext", "btmNext", KeyCap::Key::Next,
                             QStringLiteral("Right Arrow Key or Right Click - Select Next Color From List"));
     connect(next, &PanelControl::clicked, this, &ControlPanel::nextColorRequested);
     connect(next, &PanelControl::doubleClicked, this, &ControlPanel::nextColorRequested);
     m_images[2] = next;
 
-    auto *hide = addCommand(strip, "puShowhide", "imgHide", QStringLiteral(":/brivanto/showhide.png"),
+    auto *hide = addCommand(strip, "puShowhide", "imgHide", KeyCap::Key::ShowHide,
                             QStringLiteral("Enter Key or Middle Mouse Button - Show or hide this panel"));
     connect(hide, &PanelControl::clicked, this, &ControlPanel::toggleRequested);
     m_images[3] = hide;
 
-    auto *exit = addCommand(strip, "puExit", "imgExit", QStringLiteral(":/brivanto/exit.png"),
+    auto *exit = addCommand(strip, "puExit", "imgExit", KeyCap::Key::Exit,
                             QStringLiteral("Escape Key - Exit The Program"));
     connect(exit, &PanelControl::clicked, this, &ControlPanel::exitRequested);
     m_images[4] = exit;
@@ -156,10 +174,10 @@ ControlPanel::ControlPanel(QWidget *parent)
 }
 
 CommandImage *ControlPanel::addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
-                                       const QString &resource, const QString &toolTip)
+                                       KeyCap::Key key, const QString &toolTip)
 {
     ColorPanel *frame = addFrame(strip, frameName, StripColor);
-    auto *image = new CommandImage(resource, CommandImage::Box::SizedToPicture, frame);
+    auto *image = new CommandImage(key, frame);
     image->setObjectName(QLatin1String(imageName));
     image->setToolTipText(toolTip);
     connect(image, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
@@ -284,12 +302,18 @@ void ControlPanel::applyLayout()
     const int ring = std::max(1, scaled(2));
     const int fontPixels = std::max(1, scaled(designedFontPixels));
 
-    const QFont labelFont = instructionFont(instructionLine, scaled(designedInstructionWidth), fontPixels);
+    const int lineWidth = scaled(designedInstructionWidth);
+    const QFont labelFont = instructionFont({m_labels[0]->text(), m_labels[1]->text()}, lineWidth, fontPixels);
     const QPoint labelPlaces[] = {{18, 16}, {18, 32}};
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i]->setFont(labelFont);
-        m_labels[i]->move(offset + QPoint(scaled(labelPlaces[i].x()), scaled(labelPlaces[i].y())));
-        m_labels[i]->adjustSize();
+        QLabel *label = m_labels[i];
+        label->setFont(labelFont);
+        label->adjustSize();
+        QPoint place(scaled(labelPlaces[i].x()), scaled(labelPlaces[i].y()));
+        // Right-to-left text ends at the right of its line; the panel itself does not mirror.
+        if (label->text().isRightToLeft())
+            place.rx() += lineWidth - label->width();
+        label->move(offset + place);
     }
 
     // Along the bottom edge inside the bevel, full inner width.
@@ -297,15 +321,19 @@ void ControlPanel::applyLayout()
     m_strip->setGeometry(QRect(offset + QPoint(1, face.height() - 1 - stripHeight), QSize(face.width() - 2, stripHeight)));
     m_images[0]->setLayoutScale(m_layoutScale);
     m_images[0]->setGeometry(scaled(QRect(9, 6, 76, 35)));
-    // Left to right: Previous, Next, Show/Hide, Exit.
-    const QRect commandFrames[] = {{99, 7, 116, 31}, {225, 7, 95, 31}, {331, 7, 153, 32}, {496, 7, 62, 31}};
-    for (std::size_t i = 0; i < std::size(commandFrames); ++i) {
+    // Left to right: Previous, Next, Show/Hide, Exit, each frame two pixels
+    // round its picture and as wide as that picture is in its language.
+    int frameLeft = commandStripLeft;
+    for (std::size_t i = 0; i < m_commandFrames.size(); ++i) {
         CommandImage *image = m_images[i + 1];
         image->setLayoutScale(m_layoutScale);
         image->move(ring, ring);
-        const QRect frame = scaled(commandFrames[i]);
+        const QRect designedFrame = QRect(QPoint(frameLeft, 7), image->designedSize()).adjusted(0, 0, 4, 4);
+        const QRect frame = scaled(designedFrame);
         image->parentWidget()->setGeometry(
             designed ? frame : QRect(frame.topLeft(), image->size().grownBy(QMargins(ring, ring, ring, ring))));
+        if (i < std::size(commandGaps))
+            frameLeft = designedFrame.right() + 1 + commandGaps[i];
     }
 
     m_row->setGeometry(scaled(QRect(72, 78, 609, 89)).translated(offset));
