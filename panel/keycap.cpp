@@ -2,6 +2,8 @@
 
 #include "pixelgrid.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -229,6 +231,14 @@ KeyCap::Picture KeyCap::draw(Key key, qreal scale, const QString &label)
 
 QFont KeyCap::font(int pixelSize, bool bold)
 {
+    // Where the system lacks the face (Windows), the build compiles it in.
+    static const bool registered = [] {
+        const QDir compiledIn(QStringLiteral(":/brivanto/fonts"));
+        for (const QString &name : compiledIn.entryList(QDir::Files))
+            QFontDatabase::addApplicationFont(compiledIn.filePath(name));
+        return true;
+    }();
+    Q_UNUSED(registered);
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
