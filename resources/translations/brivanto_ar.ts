@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>اللون السابق</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>اللون التالي</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>إظهار/إخفاء اللوحة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

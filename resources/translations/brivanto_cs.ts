@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Předchozí barva</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Další barva</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Zobrazit/skrýt panel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

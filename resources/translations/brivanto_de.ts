@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Vorherige Farbe</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Nächste Farbe</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Bedienfeld ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

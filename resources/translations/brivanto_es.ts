@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Color anterior</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Color siguiente</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Mostrar/ocultar panel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

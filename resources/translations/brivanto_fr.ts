@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Couleur précédente</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Couleur suivante</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Afficher/masquer le panneau</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

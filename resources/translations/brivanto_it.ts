@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Colore precedente</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Colore successivo</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Mostra/nascondi pannello</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

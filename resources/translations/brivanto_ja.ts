@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>前の色</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>次の色</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>パネルの表示/非表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

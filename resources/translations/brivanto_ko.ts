@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>이전 색</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>다음 색</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>이 패널 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>끝내기</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

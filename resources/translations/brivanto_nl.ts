@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Vorige kleur</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Volgende kleur</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Paneel tonen/verbergen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

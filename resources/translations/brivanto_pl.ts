@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Poprzedni kolor</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Następny kolor</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Pokaż/ukryj panel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Cor anterior</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Próxima cor</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Mostrar/ocultar painel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Предыдущий цвет</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Следующий цвет</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Показать/скрыть панель</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Önceki renk</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Sonraki renk</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Paneli göster/gizle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çık</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

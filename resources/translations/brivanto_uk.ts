@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Попередній колір</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Наступний колір</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Показати/сховати панель</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вийти</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

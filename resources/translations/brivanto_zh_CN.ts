@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>上一个颜色</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>下一个颜色</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>显示/隐藏此面板</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>上一個顏色</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>下一個顏色</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>顯示/隱藏此面板</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source>Choose Color</source>
