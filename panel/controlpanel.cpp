@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 const QColor ControlPanel::HoverColor = QColor(0, 183, 239);
 const QColor ControlPanel::PanelGrey = QColor(0xF0, 0xF0, 0xF0);
@@ -28,14 +26,22 @@ struct SwatchInfo
     QColor color;
 };
 
-// Left to right, in the order of the colour sequence.
+// Left to right, in the order of the colour sequence. Captions and tooltips
+// are translated where they are shown.
 const SwatchInfo swatchInfo[ControlPanel::SwatchCount] = {
-    {"pBlack", "puBlack", "Black", "Black Screen", QColor(0, 0, 0)},
-    {"pWhite", "puWhite", "White", "White Screen", QColor(255, 255, 255)},
-    {"pRed", "puRed", "Red", "Red Screen", QColor(255, 0, 0)},
-    {"pGreen", "puGreen", "Green", "Green Screen", QColor(0, 255, 0)},
-    {"pBlue", "puBlue", "Blue", "Blue Screen", QColor(0, 0, 255)},
-    {"pCustom", "puCustom", "Custom", "Custom Color Screen(double click to change color)", QColor(0, 0, 0)},
+    {"pBlack", "puBlack", QT_TRANSLATE_NOOP("ControlPanel", "Black"), QT_TRANSLATE_NOOP("ControlPanel", "Black Screen"),
+     QColor(0, 0, 0)},
+    {"pWhite", "puWhite", QT_TRANSLATE_NOOP("ControlPanel", "White"), QT_TRANSLATE_NOOP("ControlPanel", "White Screen"),
+     QColor(255, 255, 255)},
+    {"pRed", "puRed", QT_TRANSLATE_NOOP("ControlPanel", "Red"), QT_TRANSLATE_NOOP("ControlPanel", "Red Screen"),
+     QColor(255, 0, 0)},
+    {"pGreen", "puGreen", QT_TRANSLATE_NOOP("ControlPanel", "Green"), QT_TRANSLATE_NOOP("ControlPanel", "Green Screen"),
+     QColor(0, 255, 0)},
+    {"pBlue", "puBlue", QT_TRANSLATE_NOOP("ControlPanel", "Blue"), QT_TRANSLATE_NOOP("ControlPanel", "Blue Screen"),
+     QColor(0, 0, 255)},
+    //: The user's own colour: at most 70 pixels wide in bold 12-pixel Arial.
+    {"pCustom", "puCustom", QT_TRANSLATE_NOOP("ControlPanel", "Custom"),
+     QT_TRANSLATE_NOOP("ControlPanel", "Custom Color Screen(double click to change color)"), QColor(0, 0, 0)},
 };
 const int swatchFrameLeft[ControlPanel::SwatchCount] = {9, 110, 210, 310, 411, 512};
 // The command frames' first left edge and the gaps after each of them.
@@ -43,9 +49,6 @@ constexpr int commandStripLeft = 99;
 constexpr int commandGaps[] = {10, 11, 12};
 constexpr int designedFontPixels = 12;
 constexpr int designedInstructionWidth = 682;
-// One sentence, broken after "the" on purpose.
-const QString instructionLine = QStringLiteral("To test for dead or stuck pixels, cycle through all the colors below and "
-                                               "carefully inspect the screen for pixels that do not match the");
 
 QFont pixelFont(const QStringList &families, int pixels)
 {
@@ -72,29 +75,20 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text)
 // may answer a stretch with a condensed face whose width does not follow the
 // stretch in proportion. What is left over comes off the letter spacing, which
 // changes no face and so loads no further font.
-QFont instructionFont(const QStringList &lines, int designedWidth, int pixels)
+QFont instructionFont(const QString &firstLine, const QString &secondLine, int designedWidth, int pixels)
 {
     QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
                             QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                            pixels);
-    // The break between the lines is the translator's: either may be the longer.
-    const auto longest = [&lines](const QFont &f) {
-        const QFontMetricsF metrics(f);
-        QString line;
-        qreal width = 0;
-        for (const QString &l : lines) {
-            if (metrics.horizontalAdvance(l) > width) {
-                width = metrics.horizontalAdvance(l);
-                line = l;
-            }
-        }
-        return std::make_pair(line, width);
-    };
-    auto [longestLine, width] = longest(font);
+    // Which line is the longer is the translator's choice.
+    const qreal firstWidth = QFontMetricsF(font).horizontalAdvance(firstLine);
+    const qreal secondWidth = QFontMetricsF(font).horizontalAdvance(secondLine);
+    const QString &longestLine = secondWidth > firstWidth ? secondLine : firstLine;
+    qreal width = std::max(firstWidth, secondWidth);
     if (width <= designedWidth)
         return font;
     font.setStretch(std::max(int(QFont::UltraCondensed), int(designedWidth * 100 / width)));
-    std::tie(longestLine, width) = longest(font);
+    width = QFontMetricsF(font).horizontalAdvance(longestLine);
     if (width > designedWidth) {
         // Whole 64ths of a pixel, the layout's own unit, so no rounding adds width back.
         const qreal excess = std::ceil((width - designedWidth) * 64 / longestLine.size()) / 64;
@@ -115,8 +109,21 @@ ControlPanel::ControlPanel(QWidget *parent)
     setTracksPointer(true);
     connect(this, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
 
-    m_labels[0] = addLabel(this, "LbHeader1", instructionLine);
-    m_labels[1] = addLabel(this, "LbHeader2", QStringLiteral("selected color:"));
+    // Its geometry names the designed places of physical keys and of the
+    // colour sequence: it stays left to right in every language, and only
+    // the texts inside it follow their own direction.
+    setLayoutDirection(Qt::LeftToRight);
+
+    //: The first of two lines of one sentence, which the panel does not wrap:
+    //: where the sentence breaks between the lines is the translator's choice
+    //: (English breaks after "the"). Each line at most 682 pixels of 12-pixel
+    //: sans-serif.
+    m_labels[0] = addLabel(this, "LbHeader1",
+                           tr("To test for dead or stuck pixels, cycle through all the colors below and "
+                              "carefully inspect the screen for pixels that do not match the"));
+    //: The rest of the sentence begun in the first line; the swatches follow
+    //: below it.
+    m_labels[1] = addLabel(this, "LbHeader2", tr("selected color:"));
 
     auto *strip = new ColorPanel(this);
     strip->setObjectName(QStringLiteral("panelMenu"));
@@ -128,31 +135,31 @@ ControlPanel::ControlPanel(QWidget *parent)
 
     auto *logo = new CommandImage(QStringLiteral(":/brivanto/logo.png"), CommandImage::Box::Fixed, strip);
     logo->setObjectName(QStringLiteral("imgAbout"));
-    logo->setToolTipText(QStringLiteral("Brivanto on the Web"));
+    logo->setToolTipText(tr("Brivanto on the Web"));
     // The logo is neither highlighted nor resets the frames.
     logo->setMouseTracking(false);
     connect(logo, &PanelControl::clicked, this, &ControlPanel::productPageRequested);
     m_images[0] = logo;
 
     auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", KeyCap::Key::Previous,
-                                QStringLiteral("Left Arrow Key or Left Click - Select Previous Color From List"));
+                                tr("Left Arrow Key or Left Click - Select Previous Color From List"));
     connect(previous, &PanelControl::clicked, this, &ControlPanel::previousColorRequested);
     connect(previous, &PanelControl::doubleClicked, this, &ControlPanel::previousColorRequested);
     m_images[1] = previous;
 
     auto *next = addCommand(strip, "puNext", "btmNext", KeyCap::Key::Next,
-                            QStringLiteral("Right Arrow Key or Right Click - Select Next Color From List"));
+                            tr("Right Arrow Key or Right Click - Select Next Color From List"));
     connect(next, &PanelControl::clicked, this, &ControlPanel::nextColorRequested);
     connect(next, &PanelControl::doubleClicked, this, &ControlPanel::nextColorRequested);
     m_images[2] = next;
 
     auto *hide = addCommand(strip, "puShowhide", "imgHide", KeyCap::Key::ShowHide,
-                            QStringLiteral("Enter Key or Middle Mouse Button - Show or hide this panel"));
+                            tr("Enter Key or Middle Mouse Button - Show or hide this panel"));
     connect(hide, &PanelControl::clicked, this, &ControlPanel::toggleRequested);
     m_images[3] = hide;
 
     auto *exit = addCommand(strip, "puExit", "imgExit", KeyCap::Key::Exit,
-                            QStringLiteral("Escape Key - Exit The Program"));
+                            tr("Escape Key - Exit The Program"));
     connect(exit, &PanelControl::clicked, this, &ControlPanel::exitRequested);
     m_images[4] = exit;
 
@@ -188,15 +195,16 @@ Swatch *ControlPanel::addSwatch(ColorPanel *row, int position)
 {
     const SwatchInfo &info = swatchInfo[position];
     ColorPanel *frame = addFrame(row, info.frameName, info.color);
-    auto *swatch = new Swatch(QLatin1String(info.caption), info.color, frame);
+    auto *swatch = new Swatch(tr(info.caption), info.color, frame);
     swatch->setObjectName(QLatin1String(info.name));
     swatch->setFont(pixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")},
                               designedFontPixels));
     swatch->setCaptionColor(position == 1 ? WindowTextColor : WindowColor);
-    swatch->setToolTipText(QLatin1String(info.toolTip));
+    const QString toolTip = tr(info.toolTip);
+    swatch->setToolTipText(toolTip);
     swatch->setAccessibleName(swatch->caption());
-    swatch->setAccessibleDescription(QLatin1String(info.toolTip));
+    swatch->setAccessibleDescription(toolTip);
     connect(swatch, &PanelControl::clicked, this, [this, position] { emit swatchClicked(position); });
     connect(swatch, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
     m_swatches[std::size_t(position)] = swatch;
@@ -303,7 +311,7 @@ void ControlPanel::applyLayout()
     const int fontPixels = std::max(1, scaled(designedFontPixels));
 
     const int lineWidth = scaled(designedInstructionWidth);
-    const QFont labelFont = instructionFont({m_labels[0]->text(), m_labels[1]->text()}, lineWidth, fontPixels);
+    const QFont labelFont = instructionFont(m_labels[0]->text(), m_labels[1]->text(), lineWidth, fontPixels);
     const QPoint labelPlaces[] = {{18, 16}, {18, 32}};
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         QLabel *label = m_labels[i];

@@ -136,6 +136,7 @@ private slots:
 
 private:
     static void languageRows();
+    static void showAt(ControlPanel &panel, qreal drawn);
 };
 
 void TestTextFit::initTestCase()
@@ -146,19 +147,13 @@ void TestTextFit::initTestCase()
           qPrintable(ControlPanel().findChild<QLabel *>(QStringLiteral("LbHeader1"))->fontInfo().family()));
 }
 
+// Each language as designed, and shrunk for a screen a little too small,
+// to the next smaller drawing (PanelFit).
 void TestTextFit::languageRows()
-{
-    QTest::addColumn<QString>("language");
-    for (const QString &language : catalogues().keys())
-        QTest::newRow(qPrintable(language)) << language;
-}
-
-void TestTextFit::commandStripHoldsItsPictures_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("drawn");
     const qreal ratio = ControlPanel().devicePixelRatioF();
-    // As designed, and shrunk for a screen a little too small, to the next smaller drawing.
     const qreal designed = PictureScale::drawnScaleFor(ratio);
     const qreal smaller = PictureScale::drawnScaleFor(designed - 0.01);
     for (const QString &language : catalogues().keys()) {
@@ -166,6 +161,18 @@ void TestTextFit::commandStripHoldsItsPictures_data()
         if (smaller < designed)
             QTest::addRow("%s shrunk to %g", qPrintable(language), smaller) << language << smaller;
     }
+}
+
+void TestTextFit::showAt(ControlPanel &panel, qreal drawn)
+{
+    const qreal ratio = panel.devicePixelRatioF();
+    if (drawn < ratio)
+        panel.setLayoutScale(drawn / ratio);
+}
+
+void TestTextFit::commandStripHoldsItsPictures_data()
+{
+    languageRows();
 }
 
 // Left to right with the design's gaps, each frame round its picture, the
@@ -178,9 +185,8 @@ void TestTextFit::commandStripHoldsItsPictures()
     const Language scope(language);
     QVERIFY(scope.isValid());
     ControlPanel panel;
+    showAt(panel, drawn);
     const qreal ratio = panel.devicePixelRatioF();
-    if (drawn < ratio)
-        panel.setLayoutScale(drawn / ratio);
     const bool designed = panel.layoutScale() == 1;
     auto *strip = panel.findChild<QWidget *>(QStringLiteral("panelMenu"));
     const QRect logo = panel.findChild<QWidget *>(QStringLiteral("imgAbout"))->geometry();
@@ -227,12 +233,7 @@ void TestTextFit::commandStripHoldsItsPictures()
 
 void TestTextFit::captionsFitTheirSwatches_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("marked");
-    for (const QString &language : catalogues().keys()) {
-        QTest::addRow("%s", qPrintable(language)) << language << false;
-        QTest::addRow("%s marked", qPrintable(language)) << language << true;
-    }
+    languageRows();
 }
 
 // The caption, bold and underlined where marked, is narrower than its
@@ -240,20 +241,26 @@ void TestTextFit::captionsFitTheirSwatches_data()
 void TestTextFit::captionsFitTheirSwatches()
 {
     QFETCH(QString, language);
-    QFETCH(bool, marked);
+    QFETCH(qreal, drawn);
     const Language scope(language);
     QVERIFY(scope.isValid());
     ControlPanel panel;
+    showAt(panel, drawn);
     QStringList wrong;
     for (int position = 0; position < ControlPanel::SwatchCount; ++position) {
         Swatch *swatch = panel.swatch(position);
         QCOMPARE(swatch->objectName(), QLatin1String(swatchNames[position]));
-        swatch->setMarked(marked);
-        const Screenshot shot(swatch->grab().toImage());
-        const QRect ink = shot.inkBounds(QRect(QPoint(0, 0), shot.size()), swatch->color());
-        const qreal width = QFontMetricsF(swatch->font(), swatch).horizontalAdvance(swatch->caption());
-        if (ink.isEmpty() || ink.left() == 0 || ink.right() == shot.size().width() - 1 || width > swatch->width())
-            wrong << QStringLiteral("\"%1\" %2 of %3 px").arg(swatch->caption()).arg(width).arg(swatch->width());
+        for (const bool marked : {false, true}) {
+            swatch->setMarked(marked);
+            const Screenshot shot(swatch->grab().toImage());
+            const QRect ink = shot.inkBounds(QRect(QPoint(0, 0), shot.size()), swatch->color());
+            const qreal width = QFontMetricsF(swatch->font(), swatch).horizontalAdvance(swatch->caption());
+            if (ink.isEmpty() || ink.left() == 0 || ink.right() == shot.size().width() - 1 || width > swatch->width())
+                wrong << QStringLiteral("\"%1\"%2 %3 of %4 px")
+                             .arg(swatch->caption(), marked ? QStringLiteral(" marked") : QString())
+                             .arg(width)
+                             .arg(swatch->width());
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
@@ -263,27 +270,31 @@ void TestTextFit::instructionLinesFitTheirPlace_data()
     languageRows();
 }
 
-// Each line inside its 682 pixels, a translation without the narrowing that
-// keeps the English first line in its place; right-to-left lines end at the
-// right of their place.
+// Each line inside its 682 pixels, a translation as designed without the
+// narrowing that keeps the English first line in its place; right-to-left
+// lines end at the right of their place.
 void TestTextFit::instructionLinesFitTheirPlace()
 {
     QFETCH(QString, language);
+    QFETCH(qreal, drawn);
     const Language scope(language);
     QVERIFY(scope.isValid());
     ControlPanel panel;
+    showAt(panel, drawn);
     const Screenshot shot(panel.grab().toImage());
     const qreal ratio = panel.devicePixelRatioF();
-    const QRect line(18, 0, designedLineWidth, panel.height());
+    const auto scaled = [&panel](int designed) { return panel.layoutScale() == 1 ? designed : qRound(designed * panel.layoutScale()); };
+    const QRect line(scaled(18), 0, scaled(designedLineWidth), panel.height());
     for (const char *name : {"LbHeader1", "LbHeader2"}) {
         auto *label = panel.findChild<QLabel *>(QLatin1String(name));
         QVERIFY(label);
         const QString what = QStringLiteral("%1 \"%2\" at %3, %4 px wide in %5 px")
                                  .arg(QLatin1String(name), label->text(), describe(label->geometry()))
                                  .arg(QFontMetricsF(label->font(), label).horizontalAdvance(label->text()))
-                                 .arg(designedLineWidth);
+                                 .arg(line.width());
         QVERIFY2(label->geometry().left() >= line.left() && label->geometry().right() <= line.right(), qPrintable(what));
-        if (!scope.isEnglish()) {
+        // Shrunk, whole pixel sizes may round the font up a little and narrow it back.
+        if (!scope.isEnglish() && panel.layoutScale() == 1) {
             QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched,
                      qPrintable(what + QStringLiteral(": narrowed")));
             QCOMPARE(label->font().letterSpacing(), 0.0);
