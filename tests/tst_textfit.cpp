@@ -12,9 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -28,50 +26,13 @@ const char *const swatchNames[] = {"pBlack", "pWhite", "pRed", "pGreen", "pBlue"
 const int commandGaps[] = {10, 11, 12};
 constexpr int designedLineWidth = 682;
 
-// Candidate translations not yet in a catalogue: id, English, translation, a
-// line each, tab-separated. Context does not matter to them.
-class TableTranslator : public QTranslator
-{
-public:
-    explicit TableTranslator(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        while (!file.atEnd()) {
-            const QStringList columns = QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
-            if (columns.size() >= 3)
-                m_table.insert(columns.at(1), columns.at(2));
-        }
-    }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return m_table.value(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return m_table.isEmpty(); }
-
-private:
-    QHash<QString, QString> m_table;
-};
-
-// The languages to check: English, the program's catalogues, and the
-// candidates in BRIVANTO_CANDIDATE_TRANSLATIONS (a folder of <language>.tsv).
+// The languages to check: English and the program's catalogues.
 QMap<QString, QString> catalogues()
 {
     QMap<QString, QString> found{{QStringLiteral("en"), QString()}};
     const QDir compiledIn(QStringLiteral(":/i18n"));
     for (const QString &name : compiledIn.entryList({QStringLiteral("brivanto_*.qm")}))
         found.insert(name.mid(9).chopped(3), compiledIn.filePath(name));
-    const QString candidates = qEnvironmentVariable("BRIVANTO_CANDIDATE_TRANSLATIONS");
-    if (!candidates.isEmpty()) {
-        const QDir dir(candidates);
-        static const QRegularExpression languageFile(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?)\\.tsv$"));
-        for (const QString &name : dir.entryList({QStringLiteral("*.tsv")})) {
-            const QRegularExpressionMatch match = languageFile.match(name);
-            if (match.hasMatch())
-                found.insert(match.captured(1), dir.filePath(name));
-        }
-    }
     return found;
 }
 
@@ -85,9 +46,7 @@ public:
         : m_rightToLeft(QLocale(name).textDirection() == Qt::RightToLeft)
     {
         const QString path = catalogues().value(name);
-        if (path.endsWith(QLatin1String(".tsv"))) {
-            m_translator = std::make_unique<TableTranslator>(path);
-        } else if (!path.isEmpty()) {
+        if (!path.isEmpty()) {
             m_translator = std::make_unique<QTranslator>();
             m_loaded = m_translator->load(path);
         }
@@ -102,7 +61,7 @@ public:
             QCoreApplication::removeTranslator(m_translator.get());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
-    bool isValid() const { return !m_translator || m_loaded || !m_translator->isEmpty(); }
+    bool isValid() const { return !m_translator || m_loaded; }
     bool isEnglish() const { return !m_translator; }
     bool isRightToLeft() const { return m_rightToLeft; }
 
