@@ -9,9 +9,9 @@
 CommandImage::CommandImage(const QString &resource, Box box, QWidget *parent)
     : PanelControl(parent)
     , m_resource(resource)
+    , m_designedSize(QImage(resource).size())
     , m_box(box)
 {
-    m_designedSize = QImage(resource).size();
     updateScale();
 }
 
