@@ -109,9 +109,9 @@ ControlPanel::ControlPanel(QWidget *parent)
     setTracksPointer(true);
     connect(this, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
 
-    // Its geometry names the designed places of physical keys and of the
-    // colour sequence: it stays left to right in every language, and only
-    // the texts inside it follow their own direction.
+    // Its places stand for physical keys and for the colour sequence's order:
+    // it stays left to right in every language, right to left ones included,
+    // and only its texts follow their own direction.
     setLayoutDirection(Qt::LeftToRight);
 
     //: The first of two lines of one sentence, which the panel does not wrap:
