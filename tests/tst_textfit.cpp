@@ -274,8 +274,8 @@ void TestTextFit::instructionLinesFitTheirPlace()
 
 void TestTextFit::rightToLeftMirrorsNothing_data()
 {
+    // English alone is tst_translations'.
     QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QStringLiteral("en");
     for (const QString &language : catalogues().keys()) {
         if (QLocale(language).textDirection() == Qt::RightToLeft)
             QTest::newRow(qPrintable(language)) << language;
@@ -283,7 +283,8 @@ void TestTextFit::rightToLeftMirrorsNothing_data()
 }
 
 // The application turned right to left moves, sizes and draws nothing of
-// the panel otherwise: its geometry and the arrows name physical things.
+// the panel otherwise, its right-to-left texts and their key-cap pictures
+// included: its geometry and the arrows name physical things.
 void TestTextFit::rightToLeftMirrorsNothing()
 {
     QFETCH(QString, language);
