@@ -1,7 +1,7 @@
 // The program in the user's language on real desktops, read as a screen
 // reader reads it (AT-SPI through a session bus of the test's own, as
-// tst_screenreader does), the colour chooser included: on X11 and on sway,
-// natively on Wayland, the way GNOME's Wayland goes too. What each text should
+// tst_screenreader does), the colour chooser included, on X11 and on sway;
+// on GNOME as the screen shows it. What each text should
 // be comes from the committed catalogues and the toolkit's installed ones,
 // read here without the program's own loading.
 
@@ -98,6 +98,7 @@ class TestLanguages : public QObject
 private slots:
     void panelAndChooserInTheLanguage_data();
     void panelAndChooserInTheLanguage();
+    void onGnome();
 };
 
 void TestLanguages::panelAndChooserInTheLanguage_data()
@@ -213,6 +214,30 @@ void TestLanguages::panelAndChooserInTheLanguage()
         qInfo().noquote() << seen;
         QFAIL(qPrintable(QStringLiteral("no chooser with %1 and %2 (%3)")
                              .arg(basic, cancel, E2eSession::save(session.grab(), QStringLiteral("chooser")))));
+    }
+}
+
+// GNOME's accessibility bus shows the program without its window, so there
+// the pictures tell: under German the instruction is not the English one,
+// and the panel is in its place.
+void TestLanguages::onGnome()
+{
+    if (!GnomeDesktop::available())
+        QSKIP("GNOME Shell, Xwayland or PipeWire is not installed here");
+    QImage bands[2];
+    for (int german = 0; german < 2; ++german) {
+        E2eSession session(E2eSession::Platform::Gnome);
+        if (german)
+            session.setAppVariable(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        QString error;
+        QVERIFY2(session.start({}, &error), qPrintable(error));
+        const Screenshot shot = session.grab();
+        const QString misplaced = session.panelPlacement(shot, {0, true});
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        bands[german] = shot.copy(session.layout().instructionBand());
+        if (german && bands[1] == bands[0])
+            QFAIL(qPrintable(QStringLiteral("the instruction is as in English (%1)")
+                                 .arg(E2eSession::save(shot, QStringLiteral("german")))));
     }
 }
 
