@@ -1,9 +1,11 @@
 #include "customcolorchooser.h"
 #include "desktoptheme.h"
+#include "languagechoice.h"
 #include "launchfeedback.h"
 #include "nativewayland.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
+#include "translations.h"
 #include "undecoratedwayland.h"
 
 #include <QApplication>
@@ -13,6 +15,15 @@
 #include <cstdlib>
 
 namespace {
+
+// Messages printed on the terminal share this context.
+const char *const terminalContext = "Terminal";
+const char *const noDisplayMessage =
+    //: Printed when there is no graphical session. Keep "brivanto:" and the
+    //: variable names as they are.
+    QT_TRANSLATE_NOOP("Terminal", "brivanto: cannot open a display; set DISPLAY or WAYLAND_DISPLAY");
+
+const Translations *translations = nullptr;
 
 // What the toolkit says while it starts is held back: if it cannot reach a
 // display it explains in several lines and then aborts (and may dump core),
@@ -25,7 +36,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
         startupMessages.append({type, message});
         return;
     }
-    std::fprintf(stderr, "brivanto: cannot open a display; set DISPLAY or WAYLAND_DISPLAY\n");
+    // Printed while the application object is being made, before a
+    // translator can be installed: the catalogue is asked directly.
+    const QByteArray line = translations->translate(terminalContext, noDisplayMessage).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", line.constData());
     std::_Exit(1);
 }
 
@@ -43,6 +57,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANTO_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("brivanto"));
     LaunchFeedback launchFeedback;
+    Translations chosenTranslations(LanguageChoice(Translations::shipped()).forSystem());
+    translations = &chosenTranslations;
 
     QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     // No argument is read, not even the toolkit's own options.
@@ -52,6 +68,7 @@ int main(int argc, char *argv[])
     for (const auto &[type, message] : std::as_const(startupMessages))
         previous(type, QMessageLogContext(), message);
     startupMessages.clear();
+    chosenTranslations.install();
 
     ScreenWindow window;
     window.showOnWholeScreen();

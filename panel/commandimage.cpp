@@ -9,9 +9,33 @@
 CommandImage::CommandImage(const QString &resource, Box box, QWidget *parent)
     : PanelControl(parent)
     , m_resource(resource)
+    , m_designedSize(QImage(resource).size())
     , m_box(box)
 {
     updateScale();
+}
+
+CommandImage::CommandImage(KeyCap::Key key, QWidget *parent)
+    : PanelControl(parent)
+    , m_resource(QStringLiteral(":/brivanto/") + KeyCap::fileName(key))
+    , m_key(key)
+    , m_designedSize(KeyCap::designedSize(key))
+{
+    updateScale();
+}
+
+QImage CommandImage::drawing(qreal drawnScale)
+{
+    // English shows the pictures drawn ahead; a translated label is drawn now.
+    if (m_key) {
+        const QString label = KeyCap::label(*m_key);
+        if (label != KeyCap::englishLabel(*m_key)) {
+            const KeyCap::Picture picture = KeyCap::draw(*m_key, drawnScale, label);
+            m_designedSize.setWidth(picture.designedWidth);
+            return picture.image;
+        }
+    }
+    return QImage(PictureScale::fileName(m_resource, drawnScale));
 }
 
 void CommandImage::setLayoutScale(qreal scale)
@@ -28,7 +52,7 @@ void CommandImage::updateScale()
     const qreal wanted = ratio * m_layoutScale;
     const qreal drawnScale = PictureScale::drawnScaleFor(wanted);
     if (drawnScale != m_drawnScale || wanted != m_wantedScale) {
-        m_picture = QImage(PictureScale::fileName(m_resource, drawnScale));
+        m_picture = drawing(drawnScale);
         // Below the smallest drawing, the one picture that is shrunk.
         if (drawnScale > wanted * (1 + 1e-6))
             m_picture = m_picture.scaled((QSizeF(m_picture.size()) * wanted / drawnScale).toSize().expandedTo({1, 1}),

@@ -26,21 +26,29 @@ struct SwatchInfo
     QColor color;
 };
 
-// Left to right, in the order of the colour sequence.
+// Left to right, in the order of the colour sequence. Captions and tooltips
+// are translated where they are shown.
 const SwatchInfo swatchInfo[ControlPanel::SwatchCount] = {
-    {"pBlack", "puBlack", "Black", "Black Screen", QColor(0, 0, 0)},
-    {"pWhite", "puWhite", "White", "White Screen", QColor(255, 255, 255)},
-    {"pRed", "puRed", "Red", "Red Screen", QColor(255, 0, 0)},
-    {"pGreen", "puGreen", "Green", "Green Screen", QColor(0, 255, 0)},
-    {"pBlue", "puBlue", "Blue", "Blue Screen", QColor(0, 0, 255)},
-    {"pCustom", "puCustom", "Custom", "Custom Color Screen(double click to change color)", QColor(0, 0, 0)},
+    {"pBlack", "puBlack", QT_TRANSLATE_NOOP("ControlPanel", "Black"), QT_TRANSLATE_NOOP("ControlPanel", "Black Screen"),
+     QColor(0, 0, 0)},
+    {"pWhite", "puWhite", QT_TRANSLATE_NOOP("ControlPanel", "White"), QT_TRANSLATE_NOOP("ControlPanel", "White Screen"),
+     QColor(255, 255, 255)},
+    {"pRed", "puRed", QT_TRANSLATE_NOOP("ControlPanel", "Red"), QT_TRANSLATE_NOOP("ControlPanel", "Red Screen"),
+     QColor(255, 0, 0)},
+    {"pGreen", "puGreen", QT_TRANSLATE_NOOP("ControlPanel", "Green"), QT_TRANSLATE_NOOP("ControlPanel", "Green Screen"),
+     QColor(0, 255, 0)},
+    {"pBlue", "puBlue", QT_TRANSLATE_NOOP("ControlPanel", "Blue"), QT_TRANSLATE_NOOP("ControlPanel", "Blue Screen"),
+     QColor(0, 0, 255)},
+    //: The user's own colour: at most 70 pixels wide in bold 12-pixel Arial.
+    {"pCustom", "puCustom", QT_TRANSLATE_NOOP("ControlPanel", "Custom"),
+     QT_TRANSLATE_NOOP("ControlPanel", "Custom Color Screen(double click to change color)"), QColor(0, 0, 0)},
 };
 const int swatchFrameLeft[ControlPanel::SwatchCount] = {9, 110, 210, 310, 411, 512};
+// The command frames' first left edge and the gaps after each of them.
+constexpr int commandStripLeft = 99;
+constexpr int commandGaps[] = {10, 11, 12};
 constexpr int designedFontPixels = 12;
 constexpr int designedInstructionWidth = 682;
-// One sentence, broken after "the" on purpose.
-const QString instructionLine = QStringLiteral("To test for dead or stuck pixels, cycle through all the colors below and "
-                                               "carefully inspect the screen for pixels that do not match the");
 
 QFont pixelFont(const QStringList &families, int pixels)
 {
@@ -62,17 +70,21 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text)
 }
 
 // The instruction font. Where the desktop lacks the designed face, the fallback
-// is narrowed so that the first line keeps its designed width and stays inside
+// is narrowed so that the longer line keeps its designed width and stays inside
 // the panel. The narrowed font is measured as it is drawn: the font database
 // may answer a stretch with a condensed face whose width does not follow the
 // stretch in proportion. What is left over comes off the letter spacing, which
 // changes no face and so loads no further font.
-QFont instructionFont(const QString &longestLine, int designedWidth, int pixels)
+QFont instructionFont(const QString &firstLine, const QString &secondLine, int designedWidth, int pixels)
 {
     QFont font = pixelFont({QStringLiteral("Segoe UI"), QStringLiteral("Selawik"), QStringLiteral("Noto Sans"),
                             QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                            pixels);
-    qreal width = QFontMetricsF(font).horizontalAdvance(longestLine);
+    // Which line is the longer is the translator's choice.
+    const qreal firstWidth = QFontMetricsF(font).horizontalAdvance(firstLine);
+    const qreal secondWidth = QFontMetricsF(font).horizontalAdvance(secondLine);
+    const QString &longestLine = secondWidth > firstWidth ? secondLine : firstLine;
+    qreal width = std::max(firstWidth, secondWidth);
     if (width <= designedWidth)
         return font;
     font.setStretch(std::max(int(QFont::UltraCondensed), int(designedWidth * 100 / width)));
@@ -97,8 +109,21 @@ ControlPanel::ControlPanel(QWidget *parent)
     setTracksPointer(true);
     connect(this, &ColorPanel::pointerMoved, this, &ControlPanel::resetHoverFrames);
 
-    m_labels[0] = addLabel(this, "LbHeader1", instructionLine);
-    m_labels[1] = addLabel(this, "LbHeader2", QStringLiteral("selected color:"));
+    // Its places stand for physical keys and for the colour sequence's order:
+    // it stays left to right in every language, right to left ones included,
+    // and only its texts follow their own direction.
+    setLayoutDirection(Qt::LeftToRight);
+
+    //: The first of two lines of one sentence, which the panel does not wrap:
+    //: where the sentence breaks between the lines is the translator's choice
+    //: (English breaks after "the"). Each line at most 682 pixels of 12-pixel
+    //: sans-serif.
+    m_labels[0] = addLabel(this, "LbHeader1",
+                           tr("To test for dead or stuck pixels, cycle through all the colors below and "
+                              "carefully inspect the screen for pixels that do not match the"));
+    //: The rest of the sentence begun in the first line; the swatches follow
+    //: below it.
+    m_labels[1] = addLabel(this, "LbHeader2", tr("selected color:"));
 
     auto *strip = new ColorPanel(this);
     strip->setObjectName(QStringLiteral("panelMenu"));
@@ -110,31 +135,31 @@ ControlPanel::ControlPanel(QWidget *parent)
 
     auto *logo = new CommandImage(QStringLiteral(":/brivanto/logo.png"), CommandImage::Box::Fixed, strip);
     logo->setObjectName(QStringLiteral("imgAbout"));
-    logo->setToolTipText(QStringLiteral("Brivanto on the Web"));
+    logo->setToolTipText(tr("Brivanto on the Web"));
     // The logo is neither highlighted nor resets the frames.
     logo->setMouseTracking(false);
     connect(logo, &PanelControl::clicked, this, &ControlPanel::productPageRequested);
     m_images[0] = logo;
 
-    auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", QStringLiteral(":/brivanto/previous.png"),
-                                QStringLiteral("Left Arrow Key or Left Click - Select Previous Color From List"));
+    auto *previous = addCommand(strip, "puPrevious", "imgPreviousColor", KeyCap::Key::Previous,
+                                tr("Left Arrow Key or Left Click - Select Previous Color From List"));
     connect(previous, &PanelControl::clicked, this, &ControlPanel::previousColorRequested);
     connect(previous, &PanelControl::doubleClicked, this, &ControlPanel::previousColorRequested);
     m_images[1] = previous;
 
-    auto *next = addCommand(strip, "puNext", "btmNext", QStringLiteral(":/brivanto/next.png"),
-                            QStringLiteral("Right Arrow Key or Right Click - Select Next Color From List"));
+    auto *next = addCommand(strip, "puNext", "btmNext", KeyCap::Key::Next,
+                            tr("Right Arrow Key or Right Click - Select Next Color From List"));
     connect(next, &PanelControl::clicked, this, &ControlPanel::nextColorRequested);
     connect(next, &PanelControl::doubleClicked, this, &ControlPanel::nextColorRequested);
     m_images[2] = next;
 
-    auto *hide = addCommand(strip, "puShowhide", "imgHide", QStringLiteral(":/brivanto/showhide.png"),
-                            QStringLiteral("Enter Key or Middle Mouse Button - Show or hide this panel"));
+    auto *hide = addCommand(strip, "puShowhide", "imgHide", KeyCap::Key::ShowHide,
+                            tr("Enter Key or Middle Mouse Button - Show or hide this panel"));
     connect(hide, &PanelControl::clicked, this, &ControlPanel::toggleRequested);
     m_images[3] = hide;
 
-    auto *exit = addCommand(strip, "puExit", "imgExit", QStringLiteral(":/brivanto/exit.png"),
-                            QStringLiteral("Escape Key - Exit The Program"));
+    auto *exit = addCommand(strip, "puExit", "imgExit", KeyCap::Key::Exit,
+                            tr("Escape Key - Exit The Program"));
     connect(exit, &PanelControl::clicked, this, &ControlPanel::exitRequested);
     m_images[4] = exit;
 
@@ -156,10 +181,10 @@ ControlPanel::ControlPanel(QWidget *parent)
 }
 
 CommandImage *ControlPanel::addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
-                                       const QString &resource, const QString &toolTip)
+                                       KeyCap::Key key, const QString &toolTip)
 {
     ColorPanel *frame = addFrame(strip, frameName, StripColor);
-    auto *image = new CommandImage(resource, CommandImage::Box::SizedToPicture, frame);
+    auto *image = new CommandImage(key, frame);
     image->setObjectName(QLatin1String(imageName));
     image->setToolTipText(toolTip);
     connect(image, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
@@ -170,15 +195,16 @@ Swatch *ControlPanel::addSwatch(ColorPanel *row, int position)
 {
     const SwatchInfo &info = swatchInfo[position];
     ColorPanel *frame = addFrame(row, info.frameName, info.color);
-    auto *swatch = new Swatch(QLatin1String(info.caption), info.color, frame);
+    auto *swatch = new Swatch(tr(info.caption), info.color, frame);
     swatch->setObjectName(QLatin1String(info.name));
     swatch->setFont(pixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")},
                               designedFontPixels));
     swatch->setCaptionColor(position == 1 ? WindowTextColor : WindowColor);
-    swatch->setToolTipText(QLatin1String(info.toolTip));
+    const QString toolTip = tr(info.toolTip);
+    swatch->setToolTipText(toolTip);
     swatch->setAccessibleName(swatch->caption());
-    swatch->setAccessibleDescription(QLatin1String(info.toolTip));
+    swatch->setAccessibleDescription(toolTip);
     connect(swatch, &PanelControl::clicked, this, [this, position] { emit swatchClicked(position); });
     connect(swatch, &PanelControl::hovered, this, [this, frame] { highlight(frame); });
     m_swatches[std::size_t(position)] = swatch;
@@ -284,12 +310,18 @@ void ControlPanel::applyLayout()
     const int ring = std::max(1, scaled(2));
     const int fontPixels = std::max(1, scaled(designedFontPixels));
 
-    const QFont labelFont = instructionFont(instructionLine, scaled(designedInstructionWidth), fontPixels);
+    const int lineWidth = scaled(designedInstructionWidth);
+    const QFont labelFont = instructionFont(m_labels[0]->text(), m_labels[1]->text(), lineWidth, fontPixels);
     const QPoint labelPlaces[] = {{18, 16}, {18, 32}};
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i]->setFont(labelFont);
-        m_labels[i]->move(offset + QPoint(scaled(labelPlaces[i].x()), scaled(labelPlaces[i].y())));
-        m_labels[i]->adjustSize();
+        QLabel *label = m_labels[i];
+        label->setFont(labelFont);
+        label->adjustSize();
+        QPoint place(scaled(labelPlaces[i].x()), scaled(labelPlaces[i].y()));
+        // Right-to-left text ends at the right of its line; the panel itself does not mirror.
+        if (label->text().isRightToLeft())
+            place.rx() += lineWidth - label->width();
+        label->move(offset + place);
     }
 
     // Along the bottom edge inside the bevel, full inner width.
@@ -297,15 +329,19 @@ void ControlPanel::applyLayout()
     m_strip->setGeometry(QRect(offset + QPoint(1, face.height() - 1 - stripHeight), QSize(face.width() - 2, stripHeight)));
     m_images[0]->setLayoutScale(m_layoutScale);
     m_images[0]->setGeometry(scaled(QRect(9, 6, 76, 35)));
-    // Left to right: Previous, Next, Show/Hide, Exit.
-    const QRect commandFrames[] = {{99, 7, 116, 31}, {225, 7, 95, 31}, {331, 7, 153, 32}, {496, 7, 62, 31}};
-    for (std::size_t i = 0; i < std::size(commandFrames); ++i) {
+    // Left to right: Previous, Next, Show/Hide, Exit, each frame two pixels
+    // round its picture and as wide as that picture is in its language.
+    int frameLeft = commandStripLeft;
+    for (std::size_t i = 0; i < m_commandFrames.size(); ++i) {
         CommandImage *image = m_images[i + 1];
         image->setLayoutScale(m_layoutScale);
         image->move(ring, ring);
-        const QRect frame = scaled(commandFrames[i]);
+        const QRect designedFrame = QRect(QPoint(frameLeft, 7), image->designedSize()).adjusted(0, 0, 4, 4);
+        const QRect frame = scaled(designedFrame);
         image->parentWidget()->setGeometry(
             designed ? frame : QRect(frame.topLeft(), image->size().grownBy(QMargins(ring, ring, ring, ring))));
+        if (i < std::size(commandGaps))
+            frameLeft = designedFrame.right() + 1 + commandGaps[i];
     }
 
     m_row->setGeometry(scaled(QRect(72, 78, 609, 89)).translated(offset));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colorpanel.h"
+#include "keycap.h"
 
 #include <QColor>
 #include <QMargins>
@@ -69,7 +70,7 @@ signals:
 
 private:
     CommandImage *addCommand(ColorPanel *strip, const char *frameName, const char *imageName,
-                             const QString &resource, const QString &toolTip);
+                             KeyCap::Key key, const QString &toolTip);
     Swatch *addSwatch(ColorPanel *row, int position);
     ColorPanel *addFrame(QWidget *parent, const char *name, const QColor &color);
     void highlight(ColorPanel *frame);

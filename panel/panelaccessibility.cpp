@@ -6,8 +6,14 @@
 #include "swatchaccessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PanelAccessibility", text);
+}
 
 QAccessibleInterface *panelInterface(const QString &className, QObject *object)
 {
@@ -17,7 +23,7 @@ QAccessibleInterface *panelInterface(const QString &className, QObject *object)
     const QString name = widget->objectName();
     if (className == QLatin1String("Swatch")) {
         auto *swatch = static_cast<Swatch *>(widget);
-        return new SwatchAccessible(swatch, name == QLatin1String("pCustom") ? QStringLiteral("Choose Color")
+        return new SwatchAccessible(swatch, name == QLatin1String("pCustom") ? translated(QT_TRANSLATE_NOOP("PanelAccessibility", "Choose Color"))
                                                                                 : QString());
     }
     if (className == QLatin1String("CommandImage")) {
@@ -25,12 +31,12 @@ QAccessibleInterface *panelInterface(const QString &className, QObject *object)
         return new ControlAccessible(static_cast<CommandImage *>(widget), role);
     }
     if (className == QLatin1String("ControlPanel"))
-        return new GroupAccessible(widget, QAccessible::Grouping, QStringLiteral("Control Panel"));
+        return new GroupAccessible(widget, QAccessible::Grouping, translated(QT_TRANSLATE_NOOP("PanelAccessibility", "Control Panel")));
     if (className == QLatin1String("ColorPanel")) {
         if (name == QLatin1String("pColor"))
-            return new GroupAccessible(widget, QAccessible::Grouping, QStringLiteral("Test Colors"));
+            return new GroupAccessible(widget, QAccessible::Grouping, translated(QT_TRANSLATE_NOOP("PanelAccessibility", "Test Colors")));
         if (name == QLatin1String("panelMenu"))
-            return new GroupAccessible(widget, QAccessible::ToolBar, QStringLiteral("Commands"));
+            return new GroupAccessible(widget, QAccessible::ToolBar, translated(QT_TRANSLATE_NOOP("PanelAccessibility", "Commands")));
         return nullptr;
     }
     if (className == QLatin1String("QWidget")) {

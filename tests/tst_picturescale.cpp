@@ -2,6 +2,7 @@
 // per factor (QT_SCALE_FACTOR, set by the build's test list).
 
 #include "commandimage.h"
+#include "keycap.h"
 #include "controlpanel.h"
 #include "panelfit.h"
 #include "picturescale.h"
@@ -30,6 +31,8 @@ private slots:
     void drawingForRatio_data();
     void drawingForRatio();
     void everyDrawingShipsAtItsScale();
+    void keyCapsDrawnNowAreTheShippedDrawings_data();
+    void keyCapsDrawnNowAreTheShippedDrawings();
     void panelShowsThemWhole();
     void fitting_data();
     void fitting();
@@ -102,6 +105,33 @@ QString TestPictureScale::picturesWhole(ControlPanel &panel)
                 .arg(panel.layoutScale());
     }
     return {};
+}
+
+void TestPictureScale::keyCapsDrawnNowAreTheShippedDrawings_data()
+{
+    QTest::addColumn<KeyCap::Key>("key");
+    QTest::addColumn<qreal>("scale");
+    for (const KeyCap::Key key : KeyCap::Keys) {
+        for (const qreal scale : PictureScale::drawnScales())
+            QTest::addRow("%s at %g", qPrintable(KeyCap::fileName(key)), scale) << key << scale;
+    }
+}
+
+// The code that draws a translated label's picture draws the English ones
+// the program ships, pixel for pixel: a translated picture looks the same.
+void TestPictureScale::keyCapsDrawnNowAreTheShippedDrawings()
+{
+    QFETCH(KeyCap::Key, key);
+    QFETCH(qreal, scale);
+    if (!KeyCap::fontIsInstalled(KeyCap::font(10, false)) || !KeyCap::fontIsInstalled(KeyCap::font(10, true)))
+        QSKIP("the pictures' face is not installed (fonts-dejavu-core)");
+    QImage shipped = QImage(PictureScale::fileName(QStringLiteral(":/brivanto/") + KeyCap::fileName(key), scale))
+                         .convertToFormat(QImage::Format_RGB32);
+    // The reader takes "@2x" in a name as a ratio; the pixels are what count.
+    shipped.setDevicePixelRatio(1);
+    const KeyCap::Picture drawn = KeyCap::draw(key, scale, KeyCap::englishLabel(key));
+    QCOMPARE(drawn.designedWidth, KeyCap::designedSize(key).width());
+    QCOMPARE(drawn.image, shipped);
 }
 
 // Painted at the process's scale factor, each picture is its drawing for

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QCoreApplication>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 
@@ -38,7 +39,9 @@ public:
             return;
         m_asking = true;
         QDBusMessage request = screenSaverCall(QStringLiteral("Inhibit"));
-        request << QGuiApplication::desktopFileName() << QStringLiteral("Showing a test colour");
+        //: Why the screen is kept awake, as the desktop may list it.
+        request << QGuiApplication::desktopFileName()
+                << QCoreApplication::translate("IdleInhibitor", "Showing a test colour");
         auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), &m_context);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher *call) {
             call->deleteLater();

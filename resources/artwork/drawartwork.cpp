@@ -22,10 +22,11 @@
 #include <QtEndian>
 #include <QtMath>
 
+#include "keycap.h"
 #include "picturescale.h"
+#include "pixelgrid.h"
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -77,215 +78,45 @@ void writePng(const QString &relativePath, const QImage &image)
 // ---------------------------------------------------------------------------
 // Fonts
 
-const QString fontFamily = QStringLiteral("DejaVu Sans");
-
 QFont dejaVu(int pixelSize, bool bold)
 {
-    QFont font(fontFamily);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    // Full hinting snaps stems to whole pixels, which is what keeps 9-10 px text readable.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    // Grey antialiasing only: sub-pixel colour fringes baked into a picture would
-    // show wrongly on any screen whose sub-pixel order differs from this one.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-    return font;
+    return KeyCap::font(pixelSize, bold);
+}
+
+QRect inkBounds(const QFont &font, const QString &text)
+{
+    return KeyCap::inkBounds(font, text);
 }
 
 bool fontIsInstalled(const QFont &font)
 {
-    const QFontInfo info(font);
-    if (info.family() == fontFamily && info.bold() == font.bold())
+    if (KeyCap::fontIsInstalled(font))
         return true;
     fail(QStringLiteral("%1%2 is not installed (got %3); install fonts-dejavu-core")
-             .arg(fontFamily, font.bold() ? QStringLiteral(" Bold") : QString(), info.family()));
+             .arg(KeyCap::fontFamily(), font.bold() ? QStringLiteral(" Bold") : QString(), QFontInfo(font).family()));
     return false;
 }
 
-// The pixels `text` really covers when drawn at the origin (x, baseline). Hinting
-// moves stems by whole pixels, so font metrics alone are off by one or two.
-QRect inkBounds(const QFont &font, const QString &text)
-{
-    const QFontMetrics metrics(font);
-    const int margin = font.pixelSize();
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin,
-                   QImage::Format_RGB32);
-    scratch.fill(Qt::black);
-    const QPoint origin(margin, margin + metrics.ascent());
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(origin, text);
-    }
-    QRect ink;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qGray(row[x]) > 0)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink.translated(-origin);
-}
-
-// Baseline that centres the capital letters of `font` in the rows [top, top + height).
-int centredBaseline(const QFont &font, int top, int height)
-{
-    const int capHeight = inkBounds(font, QStringLiteral("H")).height();
-    return top + (height + capHeight) / 2;
-}
-
 // ---------------------------------------------------------------------------
-// Key-cap hints and logo, at each scale factor the program picks from
+// Key-cap hints (drawn by the program's own code) and logo, at each scale
+// factor the program picks from
 
-// Lengths of the 1x design on the grid of one scale factor. Every length is
-// rounded on its own, so at 1x the design's pixels come out unchanged.
-class Grid
-{
-public:
-    explicit Grid(qreal scale) : m_scale(scale) {}
-    qreal scale() const { return m_scale; }
-    int operator()(int designed) const { return qRound(designed * m_scale); }
-    // Strokes centre on a row or column only when they are odd.
-    int odd(int designed) const { return (*this)(designed) | 1; }
-    // Text no larger than the design scaled, so labels keep their margins;
-    // above 1x never smaller than the design either.
-    int fontPixels(int designed) const
-    {
-        const int scaled = qFloor(designed * m_scale + 1e-9);
-        return m_scale < 1 ? scaled : qMax(designed, scaled);
-    }
-    QSize operator()(const QSize &designed) const { return QSize((*this)(designed.width()), (*this)(designed.height())); }
+using Grid = PixelGrid;
 
-private:
-    qreal m_scale;
-};
-
-const QColor capFill(68, 68, 68);
-constexpr int labelGap = 4;            // black columns between the key cap and its label
-constexpr int minimumRightMargin = 3;  // black columns the label must leave at the right
-
-// Arrow glyphs are built from whole-pixel runs: crisp, and independent of any
-// font having the symbol.
-constexpr int arrowHead = 6;    // head columns; heights 1, 3, 5, ... (45 degree edges)
-constexpr int arrowShaft = 3;   // shaft thickness, odd so it centres on the tip row
-constexpr int arrowLength = 16;
-
-void drawArrowHead(QPainter &painter, const Grid &grid, int tipX, int tipY, int step)
-{
-    for (int i = 0; i < grid(arrowHead); ++i)
-        painter.fillRect(tipX + i * step, tipY - i, 1, 2 * i + 1, Qt::white);
-}
-
-void drawHorizontalArrow(QPainter &painter, const Grid &grid, const QRect &area, bool pointsRight)
-{
-    const int length = grid(arrowLength);
-    const int head = grid(arrowHead);
-    const int shaft = grid.odd(arrowShaft);
-    const int left = area.left() + (area.width() - length) / 2;
-    const int right = left + length - 1;
-    const int y = area.top() + area.height() / 2;
-    const int shaftLength = length - head;
-    if (pointsRight) {
-        drawArrowHead(painter, grid, right, y, -1);
-        painter.fillRect(left, y - shaft / 2, shaftLength, shaft, Qt::white);
-    } else {
-        drawArrowHead(painter, grid, left, y, 1);
-        painter.fillRect(left + head, y - shaft / 2, shaftLength, shaft, Qt::white);
-    }
-}
-
-// The Return key's bent arrow: down from the top right, then left to the head.
-void drawReturnArrow(QPainter &painter, const Grid &grid, const QRect &area)
-{
-    const int width = grid(16);
-    const int rise = grid(7); // rows of the upright stroke above the shaft's centre row
-    const int head = grid(arrowHead);
-    const int shaft = grid.odd(arrowShaft);
-    const int height = rise + head;
-    const int left = area.left() + (area.width() - width) / 2;
-    const int top = area.top() + (area.height() - height) / 2;
-    const int shaftY = top + rise;
-    const int half = shaft / 2;
-
-    drawArrowHead(painter, grid, left, shaftY, 1);
-    painter.fillRect(left + head, shaftY - half, width - head, shaft, Qt::white);
-    painter.fillRect(left + width - shaft, top, shaft, rise + half + 1, Qt::white);
-}
-
-void drawCentredText(QPainter &painter, const QRect &area, const QString &text)
-{
-    const QRect ink = inkBounds(painter.font(), text);
-    const int x = area.left() + (area.width() - ink.width()) / 2 - ink.left();
-    painter.drawText(x, centredBaseline(painter.font(), area.top(), area.height()), text);
-}
-
-struct KeyHint
-{
-    QString fileName;
-    QSize size;
-    int capWidth = 26;
-    std::function<void(QPainter &, const Grid &, const QRect &)> drawLegend;
-    QString label;
-};
-
-QImage drawKeyHint(const KeyHint &hint, const Grid &grid, const QFont &font)
-{
-    const QSize size = grid(hint.size);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    // The outline is as thick as the inset, so the cap's edges scale as one.
-    const int inset = grid(1);
-    const QRect cap(inset, inset, grid(hint.capWidth), size.height() - 2 * inset);
-    painter.fillRect(cap, Qt::white);
-    const QRect capFace = cap.adjusted(inset, inset, -inset, -inset);
-    painter.fillRect(capFace, capFill);
-    painter.save();
-    hint.drawLegend(painter, grid, capFace);
-    painter.restore();
-
-    const int labelX = cap.right() + 1 + grid(labelGap);
-    const int labelRight = labelX + inkBounds(font, hint.label).right();
-    if (labelRight >= size.width() - minimumRightMargin)
-        fail(QStringLiteral("label \"%1\" is too wide for %2 at %3x").arg(hint.label, hint.fileName).arg(grid.scale()));
-    painter.drawText(labelX, centredBaseline(font, 0, size.height()), hint.label);
-    return image;
-}
+constexpr int minimumRightMargin = 3; // black columns the label must leave at the right
 
 void drawKeyHints(const Grid &grid)
 {
-    const QFont labelFont = dejaVu(grid.fontPixels(10), false);
-    const QFont legendFont = dejaVu(grid.fontPixels(10), true);
-    if (!fontIsInstalled(labelFont) || !fontIsInstalled(legendFont))
+    if (!fontIsInstalled(dejaVu(grid.fontPixels(10), false)) || !fontIsInstalled(dejaVu(grid.fontPixels(10), true)))
         return;
-
-    const QList<KeyHint> hints = {
-        { QStringLiteral("previous.png"), QSize(112, 27), 26,
-          [](QPainter &p, const Grid &g, const QRect &face) { drawHorizontalArrow(p, g, face, false); },
-          QStringLiteral("Previous Color") },
-        { QStringLiteral("next.png"), QSize(91, 27), 26,
-          [](QPainter &p, const Grid &g, const QRect &face) { drawHorizontalArrow(p, g, face, true); },
-          QStringLiteral("Next Color") },
-        { QStringLiteral("showhide.png"), QSize(149, 28), 26,
-          [](QPainter &p, const Grid &g, const QRect &face) { drawReturnArrow(p, g, face); },
-          QStringLiteral("Show/Hide This Panel") },
-        { QStringLiteral("exit.png"), QSize(58, 27), 31,
-          [&legendFont](QPainter &p, const Grid &, const QRect &face) {
-              p.setFont(legendFont);
-              drawCentredText(p, face, QStringLiteral("Esc"));
-          },
-          QStringLiteral("Exit") },
-    };
-    for (const KeyHint &hint : hints)
-        writePng(PictureScale::fileName(hint.fileName, grid.scale()), drawKeyHint(hint, grid, labelFont));
+    for (const KeyCap::Key key : KeyCap::Keys) {
+        const QString name = KeyCap::fileName(key);
+        const QString label = KeyCap::englishLabel(key);
+        const QImage image = KeyCap::draw(key, grid.scale(), label).image;
+        if (KeyCap::labelInk(key, grid.scale(), label).right() >= image.width() - minimumRightMargin)
+            fail(QStringLiteral("label \"%1\" is too wide for %2 at %3x").arg(label, name).arg(grid.scale()));
+        writePng(PictureScale::fileName(name, grid.scale()), image);
+    }
 }
 
 void drawLogo(const Grid &grid)
@@ -304,7 +135,7 @@ void drawLogo(const Grid &grid)
     }
     if (!fontIsInstalled(font))
         return;
-    report("logo font:", QStringLiteral("%1 Bold %2 px at %3x").arg(fontFamily).arg(font.pixelSize()).arg(grid.scale()));
+    report("logo font:", QStringLiteral("%1 Bold %2 px at %3x").arg(KeyCap::fontFamily()).arg(font.pixelSize()).arg(grid.scale()));
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);

@@ -29,6 +29,8 @@ const char *const foreignVariables[] = {
     // Qt 6.11's Wayland plugin then commits an empty buffer over a window
     // after a late frame (none of it in 6.4 and 6.8).
     "QT_QTESTLIB_RUNNING",
+    // The language: the tests read English unless they ask for another.
+    "LANGUAGE", "LC_ALL", "LC_MESSAGES",
 };
 
 } // namespace
@@ -49,6 +51,7 @@ QProcessEnvironment privateEnvironment(const QString &home, const QString &runti
     for (const char *name : foreignVariables)
         environment.remove(QLatin1String(name));
     const QDir folder(home);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("HOME"), folder.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral(".cache")));

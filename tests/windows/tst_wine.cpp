@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
 
@@ -48,17 +49,18 @@ E2eSession::Check backgroundIs(const QColor &color, const PanelLayout &layout)
     };
 }
 
-bool chooserShown(E2eSession &session)
+// Wine names the X window after the Windows one, whose title is the dialog's.
+bool chooserShown(E2eSession &session, const QString &title)
 {
     return session.desktop().run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                             QStringLiteral("--name"), QStringLiteral("^Select Color$")});
+                                                             QStringLiteral("--name"), u'^' + title + u'$'});
 }
 
-bool waitForChooser(E2eSession &session, bool shown)
+bool waitForChooser(E2eSession &session, bool shown, const QString &title = QStringLiteral("Select Color"))
 {
     const QDeadlineTimer deadline(e2e::scaled(10000));
     do {
-        if (chooserShown(session) == shown)
+        if (chooserShown(session, title) == shown)
             return true;
         QThread::msleep(100);
     } while (!deadline.hasExpired());
@@ -93,6 +95,7 @@ private slots:
     void twoMonitors_data();
     void twoMonitors();
     void tooltipColors();
+    void inGerman();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
@@ -592,6 +595,40 @@ void TestWine::tooltipColors()
     session.save(session.grab(), QStringLiteral("tooltip"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY2(box.width() > 40 && box.height() > 10, "the tooltip box is too small for its text");
+}
+
+// Under a German locale, the panel's texts and the chooser, Qt's own dialog
+// from the catalogue the program carries, are German; the panel is where it
+// is with its pictures.
+void TestWine::inGerman()
+{
+    QTranslator qt;
+    QVERIFY2(qt.load(QStringLiteral("/usr/share/qt6/translations/qtbase_de.qm")), "qt6-translations-l10n is not installed");
+    const QString title = qt.translate("QColorDialog", "Select Color");
+    QVERIFY(!title.isEmpty() && title != QLatin1String("Select Color"));
+
+    QString error;
+    QImage english;
+    {
+        E2eSession session;
+        QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+        english = session.grab().copy(session.layout().instructionBand());
+    }
+    m_prefix.endProcesses();
+
+    E2eSession session;
+    session.setAppVariable(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    const Screenshot shot = session.grab();
+    session.save(shot, QStringLiteral("german"));
+    const QString misplaced = session.panelPlacement(shot, {0, true});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QVERIFY2(shot.copy(session.layout().instructionBand()) != english, "the instruction is as in English");
+
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+    const bool shown = waitForChooser(session, true, title);
+    const QString saved = session.save(session.grab(), QStringLiteral("german chooser"));
+    QVERIFY2(shown, qPrintable(QStringLiteral("no chooser titled %1 (%2)").arg(title, saved)));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -1,0 +1,140 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Czarny ekran</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>White Screen</source>
+        <translation>Biały ekran</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Red Screen</source>
+        <translation>Czerwony ekran</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Green Screen</source>
+        <translation>Zielony ekran</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Blue Screen</source>
+        <translation>Niebieski ekran</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>The user&apos;s own colour: at most 70 pixels wide in bold 12-pixel Arial.</extracomment>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Custom Color Screen(double click to change color)</source>
+        <translation>Ekran we własnym kolorze (kliknij dwukrotnie, aby zmienić kolor)</translation>
+    </message>
+    <message>
+        <source>To test for dead or stuck pixels, cycle through all the colors below and carefully inspect the screen for pixels that do not match the</source>
+        <extracomment>The first of two lines of one sentence, which the panel does not wrap: where the sentence breaks between the lines is the translator&apos;s choice (English breaks after &quot;the&quot;). Each line at most 682 pixels of 12-pixel sans-serif.</extracomment>
+        <translation>Aby znaleźć martwe lub zablokowane piksele, przejdź kolejno przez wszystkie kolory poniżej i uważnie obejrzyj</translation>
+    </message>
+    <message>
+        <source>selected color:</source>
+        <extracomment>The rest of the sentence begun in the first line; the swatches follow below it.</extracomment>
+        <translation>ekran w poszukiwaniu pikseli, które nie pasują do wybranego koloru:</translation>
+    </message>
+    <message>
+        <source>Brivanto on the Web</source>
+        <translation>Brivanto w internecie</translation>
+    </message>
+    <message>
+        <source>Left Arrow Key or Left Click - Select Previous Color From List</source>
+        <translation>Klawisz Strzałka w lewo lub kliknięcie lewym przyciskiem – wybierz poprzedni kolor z listy</translation>
+    </message>
+    <message>
+        <source>Right Arrow Key or Right Click - Select Next Color From List</source>
+        <translation>Klawisz Strzałka w prawo lub kliknięcie prawym przyciskiem – wybierz następny kolor z listy</translation>
+    </message>
+    <message>
+        <source>Enter Key or Middle Mouse Button - Show or hide this panel</source>
+        <translation>Klawisz Enter lub środkowy przycisk myszy – pokaż lub ukryj ten panel</translation>
+    </message>
+    <message>
+        <source>Escape Key - Exit The Program</source>
+        <translation>Klawisz Esc – zakończ program</translation>
+    </message>
+</context>
+<context>
+    <name>IdleInhibitor</name>
+    <message>
+        <source>Showing a test colour</source>
+        <extracomment>Why the screen is kept awake, as the desktop may list it.</extracomment>
+        <translation>Wyświetlanie koloru testowego</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCap</name>
+    <message>
+        <source>Previous Color</source>
+        <translation>Poprzedni kolor</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>Następny kolor</translation>
+    </message>
+    <message>
+        <source>Show/Hide This Panel</source>
+        <translation>Pokaż/ukryj panel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source>Choose Color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Panel elementów sterujących</translation>
+    </message>
+    <message>
+        <source>Test Colors</source>
+        <translation>Kolory testowe</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Polecenia</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>brivanto: cannot open a display; set DISPLAY or WAYLAND_DISPLAY</source>
+        <extracomment>Printed when there is no graphical session. Keep &quot;brivanto:&quot; and the variable names as they are.</extracomment>
+        <translation>brivanto: nie można otworzyć ekranu; ustaw DISPLAY lub WAYLAND_DISPLAY</translation>
+    </message>
+</context>
+</TS>
