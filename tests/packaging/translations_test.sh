@@ -11,8 +11,9 @@ trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
+# The messages, not the header, which differs between gettext versions.
 "$po/update" "$work/brivanto.pot"
-diff -u "$po/brivanto.pot" "$work/brivanto.pot" >&2 \
+diff -u <(sed '1,/^$/d' "$po/brivanto.pot") <(sed '1,/^$/d' "$work/brivanto.pot") >&2 \
     || fail "brivanto.pot is not what the English texts give: run dist/po/update"
 
 mapfile -t languages <"$po/LINGUAS"
@@ -33,7 +34,10 @@ for lang in "${languages[@]}"; do
     done
     grep -q "^Keywords\[$lang\]=[^; ][^;]*\(;[^; ][^;]*\)*;\$" "$desktop" \
         || fail "Keywords[$lang] is no list of terms each ended by ';': $(grep "^Keywords\[$lang\]=" "$desktop")"
-    found=$(grep -c "xml:lang=\"$lang\"" "$metainfo" || true)
+    # pt_BR as gettext 0.21 writes it, pt-BR and zh-Hans-CN as 0.23 does.
+    tag=$lang
+    [[ $lang != *_* ]] || tag="${lang%_*}[_-]([A-Z][a-z]{3}-)?${lang#*_}"
+    found=$(grep -cE "xml:lang=\"$tag\"" "$metainfo" || true)
     [ "$found" -eq "$metainfo_messages" ] \
         || fail "the metainfo has $found texts in $lang, want $metainfo_messages"
 done
