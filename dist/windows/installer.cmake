@@ -14,22 +14,15 @@ set(nsis_languages
     ru Russian uk Ukrainian tr Turkish ja Japanese zh_CN SimpChinese zh_TW TradChinese ko Korean ar Arabic)
 
 set(nsis_dir "${CMAKE_CURRENT_BINARY_DIR}/nsis")
-set(po_dir "${CMAKE_CURRENT_SOURCE_DIR}/po")
-file(STRINGS "${po_dir}/LINGUAS" po_languages)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${po_dir}/LINGUAS" "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.nsh")
-
 file(MAKE_DIRECTORY "${nsis_dir}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.nsh" ${po_files})
 
 # The comments, as the desktop entry has them after the merge.
-find_program(BRIVANTO_MSGFMT msgfmt REQUIRED)
 execute_process(
     COMMAND "${BRIVANTO_MSGFMT}" --desktop "--template=${CMAKE_CURRENT_SOURCE_DIR}/${BRIVANTO_APP_ID}.desktop.in"
             -d "${po_dir}" -o "${nsis_dir}/entry.desktop"
     COMMAND_ERROR_IS_FATAL ANY)
-foreach(lang IN LISTS po_languages)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${po_dir}/${lang}.po")
-endforeach()
 file(STRINGS "${nsis_dir}/entry.desktop" comments REGEX "^Comment(\\[.*\\])?=" ENCODING UTF-8)
 
 function(brivanto_nsis_text text out)
