@@ -30,7 +30,7 @@ LangString BrivantoAlreadyInstalled ${LANG_ITALIAN} "Brivanto è già installato
 LangString BrivantoAlreadyInstalled ${LANG_PORTUGUESEBR} "O Brivanto já está instalado.$\n$\nDeseja desinstalar a versão antiga antes de instalar a nova?"
 LangString BrivantoAlreadyInstalled ${LANG_DUTCH} "Brivanto is al geïnstalleerd.$\n$\nWilt u de oude versie verwijderen voordat u de nieuwe installeert?"
 LangString BrivantoAlreadyInstalled ${LANG_POLISH} "Brivanto jest już zainstalowany.$\n$\nCzy odinstalować starą wersję przed zainstalowaniem nowej?"
-LangString BrivantoAlreadyInstalled ${LANG_CZECH} "Brivanto je již nainstalováno.$\n$\nChcete před instalací nové verze odinstalovat starou verzi?"
+LangString BrivantoAlreadyInstalled ${LANG_CZECH} "Program Brivanto je již nainstalován.$\n$\nChcete před instalací nové verze odinstalovat starou verzi?"
 LangString BrivantoAlreadyInstalled ${LANG_RUSSIAN} "Brivanto уже установлен.$\n$\nУдалить старую версию перед установкой новой?"
 LangString BrivantoAlreadyInstalled ${LANG_UKRAINIAN} "Brivanto вже встановлено.$\n$\nВидалити стару версію перед встановленням нової?"
 LangString BrivantoAlreadyInstalled ${LANG_TURKISH} "Brivanto zaten yüklü.$\n$\nYeni sürümü yüklemeden önce eski sürümü kaldırmak istiyor musunuz?"
