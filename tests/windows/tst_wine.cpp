@@ -524,7 +524,8 @@ void TestWine::installerInUsersLanguage()
              qPrintable(error));
     const QString folder =
         QFileInfo(findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"))).path();
-    QVERIFY2(folder.endsWith(QLatin1String("/Start Menu/Programs/Brivanto")), qPrintable("Start-menu folder: " + folder));
+    QVERIFY2(folder.endsWith(QLatin1String("/Start Menu/Programs/Brivanto")),
+             qPrintable("Start-menu folder: " + folder));
     QVERIFY2(QFileInfo::exists(folder + u'/' + uninstallEntry + QStringLiteral(".lnk")),
              qPrintable(QDir(folder).entryList(QDir::Files).join(u' ')));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Uninstall.lnk")));
@@ -545,7 +546,7 @@ void TestWine::installerInUsersLanguage()
     m_prefix.endProcesses();
 
     // An uninstaller in another language finds the entries all the same.
-    QVERIFY(m_prefix.setLanguage({}, &error));
+    QVERIFY2(m_prefix.setLanguage(QStringLiteral("en_US.UTF-8"), &error), qPrintable(error));
     QVERIFY2(m_prefix.wine({Uninstaller, QStringLiteral("/S")}, &error), qPrintable(error));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), e2e::scaled(30000));
 }
