@@ -102,9 +102,11 @@ brivanto_nsis_change("the uninstaller's Start-menu entry"
 file(WRITE "${nsis_dir}/NSIS.template.in" "${template}")
 set(CPACK_MODULE_PATH "${nsis_dir}" ${CMAKE_MODULE_PATH})
 
-# The entry's description, and the uninstaller's entry under the name it had
-# in the language of the installation (the uninstaller may speak another).
-set(uninstall_key "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Brivanto")
+# CPack's own entry for the program has no description: it is made again
+# with one. The uninstaller removes its own entry under the name it had in
+# the language of the installation (the uninstaller may speak another).
+# CPack writes these into CPackConfig.cmake as they are: escaped twice.
+set(uninstall_key "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\${CPACK_PACKAGE_INSTALL_DIRECTORY}")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "  CreateShortCut \\\"$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Brivanto.lnk\\\" \\\"$INSTDIR\\\\brivanto.exe\\\" \\\"\\\" \\\"\\\" 0 SW_SHOWNORMAL \\\"\\\" \\\"$(BrivantoDescription)\\\"")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
