@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 #include <QScopeGuard>
@@ -91,6 +93,8 @@ private slots:
     void chooser_data();
     void chooser();
     void installer();
+    void installerInUsersLanguage_data();
+    void installerInUsersLanguage();
     void screenKeptOn();
     void twoMonitors_data();
     void twoMonitors();
@@ -462,6 +466,92 @@ void TestWine::installer()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_prefix.hostPath(InstalledExe)), e2e::scaled(30000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(shortcut), e2e::scaled(30000));
     QVERIFY(!m_prefix.wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}, &error));
+}
+
+void TestWine::installerInUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    // The installer system's own caption, in that language.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("uninstallEntry");
+    // The desktop entry's key for the language, whose comment describes the
+    // Start-menu entry.
+    QTest::addColumn<QString>("commentKey");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("Installation von Brivanto")
+                            << QStringLiteral("Deinstallieren") << QStringLiteral("Comment[de]");
+    QTest::newRow("Arabic, right to left")
+        << QStringLiteral("ar_EG.UTF-8") << QStringLiteral("تنصيب Brivanto") << QStringLiteral("إلغاء التثبيت")
+        << QStringLiteral("Comment[ar]");
+}
+
+void TestWine::installerInUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+    QFETCH(QString, uninstallEntry);
+    QFETCH(QString, commentKey);
+    QString error;
+    QVERIFY2(m_prefix.setLanguage(locale, &error), qPrintable(error));
+    const auto english = qScopeGuard([this] {
+        QString ignored;
+        m_prefix.setLanguage({}, &ignored);
+    });
+
+    {
+        E2eSession session;
+        TestDesktop::Options options;
+        options.screen = Screen;
+        QVERIFY2(session.startDesktop(options, &error), qPrintable(error));
+        QProcess installer;
+        QProcessEnvironment environment = session.desktop().environment();
+        for (const auto &[name, value] : m_prefix.variables())
+            environment.insert(name, value);
+        installer.setProcessEnvironment(environment);
+        installer.setStandardInputFile(QProcess::nullDevice());
+        installer.setStandardOutputFile(QProcess::nullDevice());
+        installer.setStandardErrorFile(QProcess::nullDevice());
+        e2e::tieToTestProcess(installer);
+        installer.start(QStringLiteral("wine"), {QStringLiteral(BRIVANTO_WINDOWS_INSTALLER)});
+        const auto stop = qScopeGuard([&] {
+            m_prefix.endProcesses();
+            e2e::stopProcess(installer);
+        });
+        const QStringList search = {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                    u'^' + caption + u'$'};
+        QTRY_VERIFY2_WITH_TIMEOUT(session.desktop().run(QStringLiteral("xdotool"), search),
+                                  qPrintable("no installer window \"" + caption + "\""), e2e::scaled(60000));
+        session.save(session.grab(), QStringLiteral("welcome page"));
+    }
+
+    QVERIFY2(m_prefix.wine({QStringLiteral(BRIVANTO_WINDOWS_INSTALLER), QStringLiteral("/S")}, &error),
+             qPrintable(error));
+    const QString folder =
+        QFileInfo(findFile(m_prefix.hostPath(QStringLiteral("C:\\")), QStringLiteral("Brivanto.lnk"))).path();
+    QVERIFY2(folder.endsWith(QLatin1String("/Start Menu/Programs/Brivanto")),
+             qPrintable("Start-menu folder: " + folder));
+    QVERIFY2(QFileInfo::exists(folder + u'/' + uninstallEntry + QStringLiteral(".lnk")),
+             qPrintable(QDir(folder).entryList(QDir::Files).join(u' ')));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Uninstall.lnk")));
+
+    QFile entry(QStringLiteral(BRIVANTO_DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString comment;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(commentKey + u'='))
+            comment = line.mid(commentKey.size() + 1);
+    }
+    QVERIFY2(!comment.isEmpty(), qPrintable("the desktop entry has no " + commentKey));
+    QFile link(folder + QStringLiteral("/Brivanto.lnk"));
+    QVERIFY(link.open(QIODevice::ReadOnly));
+    // A shortcut keeps its description in UTF-16, little-endian as here.
+    const QByteArray description(reinterpret_cast<const char *>(comment.utf16()), comment.size() * 2);
+    QVERIFY2(link.readAll().contains(description), qPrintable("Brivanto.lnk is not described as " + comment));
+    m_prefix.endProcesses();
+
+    // An uninstaller in another language finds the entries all the same.
+    QVERIFY2(m_prefix.setLanguage(QStringLiteral("en_US.UTF-8"), &error), qPrintable(error));
+    QVERIFY2(m_prefix.wine({Uninstaller, QStringLiteral("/S")}, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), e2e::scaled(30000));
 }
 
 void TestWine::screenKeptOn()

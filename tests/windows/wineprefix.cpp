@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -50,9 +51,35 @@ bool WinePrefix::create(QString *error)
 
 QList<QPair<QString, QString>> WinePrefix::variables() const
 {
-    return {{QStringLiteral("WINEPREFIX"), path()},
-            {QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=")},
-            {QStringLiteral("WINEDEBUG"), QStringLiteral("fixme-all")}};
+    QList<QPair<QString, QString>> variables = {{QStringLiteral("WINEPREFIX"), path()},
+                                                {QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=")},
+                                                {QStringLiteral("WINEDEBUG"), QStringLiteral("fixme-all")}};
+    if (!m_locale.isEmpty()) {
+        variables += {{QStringLiteral("LOCPATH"), QDir(path()).filePath(QStringLiteral("locales"))},
+                      {QStringLiteral("LANG"), m_locale},
+                      {QStringLiteral("LC_ALL"), m_locale}};
+    }
+    return variables;
+}
+
+bool WinePrefix::setLanguage(const QString &locale, QString *error)
+{
+    m_locale.clear();
+    if (locale.isEmpty())
+        return true;
+    const QString folder = QDir(path()).filePath(QStringLiteral("locales"));
+    if (!QFileInfo::exists(QDir(folder).filePath(locale))) {
+        QDir().mkpath(folder);
+        // de_DE.UTF-8: the definitions of de_DE in the UTF-8 character map.
+        const QStringList parts = locale.split(u'.');
+        if (!e2e::runTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), parts.first(), QStringLiteral("-f"), parts.value(1),
+                           QDir(folder).filePath(locale)},
+                          error))
+            return false;
+    }
+    m_locale = locale;
+    return true;
 }
 
 bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs)

@@ -22,8 +22,12 @@ public:
     QString path() const { return m_folder.path(); }
 
     // The variables that send a Wine program into this prefix, without the
-    // prompts for Mono and Gecko.
+    // prompts for Mono and Gecko, in the language set below.
     QList<QPair<QString, QString>> variables() const;
+    // The locale (de_DE.UTF-8) that Wine takes the user's language from in
+    // the programs started from now on; empty for the test's own. Wine reads
+    // it from the C library, so it is made here from Debian's definitions.
+    bool setLanguage(const QString &locale, QString *error);
 
     // Runs `wine arguments...` without a display and waits for it to end.
     bool wine(const QStringList &arguments, QString *error, int timeoutMs = 0);
@@ -38,4 +42,5 @@ private:
 
     QTemporaryDir m_folder;
     bool m_created = false;
+    QString m_locale;
 };
