@@ -4,6 +4,7 @@
 #include "tooltipstyle.h"
 
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -65,24 +66,12 @@ void PanelControl::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    if (isSecondPress(*event)) {
-        mouseDoubleClickEvent(event);
+    // Only this press itself since the first one.
+    if (isSecondPress(*event, 1)) {
+        emitDoubleClick();
         return;
     }
-    m_pressed = true;
-    m_firstPressKept = true;
-    m_firstPressTime = event->timestamp();
-    m_firstPressPosition = event->globalPosition().toPoint();
-    m_firstPressNumber = PressCounter::count;
-}
-
-bool PanelControl::isSecondPress(const QMouseEvent &event) const
-{
-    const QStyleHints *hints = QGuiApplication::styleHints();
-    return m_firstPressKept && PressCounter::count == m_firstPressNumber + 1
-           && event.timestamp() - m_firstPressTime < quint64(hints->mouseDoubleClickInterval())
-           && (event.globalPosition().toPoint() - m_firstPressPosition).manhattanLength()
-                  <= hints->mouseDoubleClickDistance();
+    beginPress(*event);
 }
 
 void PanelControl::mouseReleaseEvent(QMouseEvent *event)
@@ -99,6 +88,43 @@ void PanelControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // Qt 6.4 measures a touch's double tap from the press of whichever
+    // finger came down last with its id, which is every tap: a tap where the
+    // last one fell comes as a double click alone, however much later. Such
+    // a pair is told here; the window saw this press and its double click.
+    if (fromTouch(*event) && !isSecondPress(*event, 2)) {
+        beginPress(*event);
+        return;
+    }
+    emitDoubleClick();
+}
+
+bool PanelControl::fromTouch(const QMouseEvent &event)
+{
+    return event.source() == Qt::MouseEventSynthesizedByQt
+           || event.device()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+bool PanelControl::isSecondPress(const QMouseEvent &event, quint64 pressesSinceFirst) const
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const int distance = fromTouch(event) ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+    return m_firstPressKept && PressCounter::count - m_firstPressNumber <= pressesSinceFirst
+           && event.timestamp() - m_firstPressTime < quint64(hints->mouseDoubleClickInterval())
+           && (event.globalPosition().toPoint() - m_firstPressPosition).manhattanLength() <= distance;
+}
+
+void PanelControl::beginPress(const QMouseEvent &event)
+{
+    m_pressed = true;
+    m_firstPressKept = true;
+    m_firstPressTime = event.timestamp();
+    m_firstPressPosition = event.globalPosition().toPoint();
+    m_firstPressNumber = PressCounter::count;
+}
+
+void PanelControl::emitDoubleClick()
+{
     // The release that follows belongs to the double click, not to a new click.
     m_pressed = false;
     m_firstPressKept = false;

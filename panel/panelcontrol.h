@@ -4,7 +4,8 @@
 
 // Common behaviour of the swatches and command pictures: a left press and a
 // release inside the control make a click; the second press of a quick pair
-// is a double click and gives no further click; any movement over the control
+// is a double click and gives no further click (from touch, only when two
+// taps really make one, whatever the toolkit says); any movement over the control
 // (or, while pressed, anywhere) reports a hover.
 class PanelControl : public QWidget
 {
@@ -27,7 +28,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool isSecondPress(const QMouseEvent &event) const;
+    static bool fromTouch(const QMouseEvent &event);
+    // The second of a pair with this control's last press, with at most
+    // `pressesSinceFirst` presses counted at the windows since that one.
+    bool isSecondPress(const QMouseEvent &event, quint64 pressesSinceFirst) const;
+    void beginPress(const QMouseEvent &event);
+    void emitDoubleClick();
 
     bool m_pressed = false;
     // The first press of a possible double click. Qt 6.11 makes no double
