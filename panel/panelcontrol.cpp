@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStyleHints>
 
+#include <utility>
+
 namespace {
 
 constexpr int ToolTipShownMs = 2500;
@@ -68,7 +70,7 @@ void PanelControl::mousePressEvent(QMouseEvent *event)
         return;
     // Only this press itself since the first one.
     if (isSecondPress(*event, 1)) {
-        emitDoubleClick();
+        secondPress(*event);
         return;
     }
     beginPress(*event);
@@ -80,7 +82,9 @@ void PanelControl::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool click = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
+    if (std::exchange(m_doubleTapLifting, false))
+        emit doubleClicked();
+    else if (click)
         emit clicked();
 }
 
@@ -96,7 +100,7 @@ void PanelControl::mouseDoubleClickEvent(QMouseEvent *event)
         beginPress(*event);
         return;
     }
-    emitDoubleClick();
+    secondPress(*event);
 }
 
 bool PanelControl::fromTouch(const QMouseEvent &event)
@@ -123,12 +127,18 @@ void PanelControl::beginPress(const QMouseEvent &event)
     m_firstPressNumber = PressCounter::count;
 }
 
-void PanelControl::emitDoubleClick()
+void PanelControl::secondPress(const QMouseEvent &event)
 {
     // The release that follows belongs to the double click, not to a new click.
     m_pressed = false;
     m_firstPressKept = false;
-    emit doubleClicked();
+    // A window opened while a finger is down on X11 leaves Qt 6.4 holding
+    // that touch: the next one after would be lost. The double tap acts as
+    // the finger lifts.
+    if (fromTouch(event))
+        m_doubleTapLifting = true;
+    else
+        emit doubleClicked();
 }
 
 void PanelControl::mouseMoveEvent(QMouseEvent *event)

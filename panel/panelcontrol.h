@@ -5,7 +5,8 @@
 // Common behaviour of the swatches and command pictures: a left press and a
 // release inside the control make a click; the second press of a quick pair
 // is a double click and gives no further click (from touch, only when two
-// taps really make one, whatever the toolkit says); any movement over the control
+// taps really make one, whatever the toolkit says, and once the finger
+// lifts); any movement over the control
 // (or, while pressed, anywhere) reports a hover.
 class PanelControl : public QWidget
 {
@@ -33,9 +34,10 @@ private:
     // `pressesSinceFirst` presses counted at the windows since that one.
     bool isSecondPress(const QMouseEvent &event, quint64 pressesSinceFirst) const;
     void beginPress(const QMouseEvent &event);
-    void emitDoubleClick();
+    void secondPress(const QMouseEvent &event);
 
     bool m_pressed = false;
+    bool m_doubleTapLifting = false;
     // The first press of a possible double click. Qt 6.11 makes no double
     // click of two clicks whose press and release share a timestamp, as
     // remote-control and automation tools send them; the pair is told here.

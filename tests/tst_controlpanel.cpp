@@ -406,6 +406,10 @@ void TestControlPanel::tapsAreTapsWhateverTheToolkitSays_data()
     QTest::newRow("touch: a real double tap, both taps as double clicks")
         << fromQt << touchScreen << QList<MouseStep>{{dblClick, 0}, {release, 60}, {dblClick, 150}, {release, 210}}
         << 1 << 1;
+    // A window the double tap opens (the chooser) would otherwise come with
+    // the finger still down.
+    QTest::newRow("touch: a double tap, the finger not yet lifted")
+        << fromQt << touchScreen << quickPair.mid(0, 3) << 1 << 0;
     QTest::newRow("mouse: a double click") << Qt::MouseEventNotSynthesized << mouse << quickPair << 1 << 1;
 }
 
