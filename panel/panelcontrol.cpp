@@ -106,7 +106,7 @@ void PanelControl::mouseDoubleClickEvent(QMouseEvent *event)
 bool PanelControl::fromTouch(const QMouseEvent &event)
 {
     return event.source() == Qt::MouseEventSynthesizedByQt
-           || event.device()->type() == QInputDevice::DeviceType::TouchScreen;
+           || (event.device() && event.device()->type() == QInputDevice::DeviceType::TouchScreen);
 }
 
 bool PanelControl::isSecondPress(const QMouseEvent &event, quint64 pressesSinceFirst) const
