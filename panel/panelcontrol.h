@@ -6,8 +6,8 @@
 // release inside the control make a click; the second press of a quick pair
 // is a double click and gives no further click (from touch, only when two
 // taps really make one, whatever the toolkit says, and once the finger
-// lifts); any movement over the control
-// (or, while pressed, anywhere) reports a hover.
+// lifts); any movement over the control (or, while pressed, anywhere)
+// reports a hover.
 class PanelControl : public QWidget
 {
     Q_OBJECT

@@ -41,7 +41,7 @@ inline Gesture touchHold(QPoint at, int holdMs)
 // Two taps at one spot, as quick as a hand's double tap.
 inline Gesture doubleTap(QPoint at)
 {
-    return touchTap(at) + Gesture{{Touch::Down, 0, at, 2 * FingerRestMs}, {Touch::Up, 0, at, FingerRestMs}};
+    return touchTap(at) + Gesture{{Touch::Down, 0, at, FingerRestMs}, {Touch::Up, 0, at, FingerRestMs}};
 }
 
 // Both fingers down together, and up together.

@@ -264,7 +264,8 @@ void TestKwin::touchAlone()
                                    .value(QLatin1String("states"))
                                    .toArray()
                                    .contains(QStringLiteral("showing"));
-            const bool dialog = std::any_of(tree.toArray().begin(), tree.toArray().end(), [](const QJsonValue &node) {
+            const QJsonArray nodes = tree.toArray();
+            const bool dialog = std::any_of(nodes.begin(), nodes.end(), [](const QJsonValue &node) {
                 return node[QLatin1String("role")] == QLatin1String("ROLE_DIALOG")
                        && node[QLatin1String("states")].toArray().contains(QStringLiteral("showing"));
             });
