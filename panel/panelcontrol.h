@@ -4,8 +4,10 @@
 
 // Common behaviour of the swatches and command pictures: a left press and a
 // release inside the control make a click; the second press of a quick pair
-// is a double click and gives no further click; any movement over the control
-// (or, while pressed, anywhere) reports a hover.
+// is a double click and gives no further click (from touch, only when two
+// taps really make one, whatever the toolkit says, and once the finger
+// lifts); any movement over the control (or, while pressed, anywhere)
+// reports a hover.
 class PanelControl : public QWidget
 {
     Q_OBJECT
@@ -27,9 +29,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool isSecondPress(const QMouseEvent &event) const;
+    static bool fromTouch(const QMouseEvent &event);
+    // The second of a pair with this control's last press, with at most
+    // `pressesSinceFirst` presses counted at the windows since that one.
+    bool isSecondPress(const QMouseEvent &event, quint64 pressesSinceFirst) const;
+    void beginPress(const QMouseEvent &event);
+    void secondPress(const QMouseEvent &event);
 
     bool m_pressed = false;
+    bool m_doubleTapLifting = false;
     // The first press of a possible double click. Qt 6.11 makes no double
     // click of two clicks whose press and release share a timestamp, as
     // remote-control and automation tools send them; the pair is told here.

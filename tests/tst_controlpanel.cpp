@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTest>
@@ -38,7 +40,18 @@ QPalette darkPalette()
     return palette;
 }
 
+// A mouse event as the toolkit hands it to a control: its type, when after
+// the first one, and how far right of the first one's place.
+struct MouseStep
+{
+    QEvent::Type type;
+    int ms;
+    int dx = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<MouseStep>)
 
 class TestControlPanel : public QObject
 {
@@ -60,6 +73,8 @@ private slots:
     void showHideDoubleClickFallsThroughToTheBackground();
     void pairsOfPlainClicks_data();
     void pairsOfPlainClicks();
+    void tapsAreTapsWhateverTheToolkitSays_data();
+    void tapsAreTapsWhateverTheToolkitSays();
     void otherButtonsOnThePanelDoNothing_data();
     void otherButtonsOnThePanelDoNothing();
     void hover_data();
@@ -356,6 +371,75 @@ void TestControlPanel::pairsOfPlainClicks()
         click(onScreen(QStringLiteral("pMain"), {4, 4}), Qt::RightButton, start + 1);
     click(logo + offset, Qt::LeftButton, start + ulong(gapMs));
     QCOMPARE(browser.opened.size(), pages);
+}
+
+void TestControlPanel::tapsAreTapsWhateverTheToolkitSays_data()
+{
+    QTest::addColumn<Qt::MouseEventSource>("source");
+    QTest::addColumn<QInputDevice::DeviceType>("device");
+    QTest::addColumn<QList<MouseStep>>("steps");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("doubleClicks");
+
+    const auto fromQt = Qt::MouseEventSynthesizedByQt;
+    const auto touchScreen = QInputDevice::DeviceType::TouchScreen;
+    const auto mouse = QInputDevice::DeviceType::Mouse;
+    const QEvent::Type press = QEvent::MouseButtonPress, release = QEvent::MouseButtonRelease,
+                       dblClick = QEvent::MouseButtonDblClick;
+    const int later = QGuiApplication::styleHints()->mouseDoubleClickInterval() * 5;
+    const int beyondTap = QGuiApplication::styleHints()->touchDoubleTapDistance() + 1;
+    const QList<MouseStep> lone = {{dblClick, 0}, {release, 60}};
+    const QList<MouseStep> quickPair = {{press, 0}, {release, 60}, {dblClick, 150}, {release, 210}};
+
+    // Qt 6.4 on KDE Plasma 5.27: a tap where the last one fell comes as a
+    // double click with no press before it, however much later.
+    QTest::newRow("touch, made by Qt: a lone tap as a double click")
+        << fromQt << touchScreen << lone << 1 << 0;
+    QTest::newRow("touch, marked by its device alone: a lone tap as a double click")
+        << Qt::MouseEventNotSynthesized << touchScreen << lone << 1 << 0;
+    QTest::newRow("touch: a tap long after the last, as a double click")
+        << fromQt << touchScreen << QList<MouseStep>{{press, 0}, {release, 60}, {dblClick, later}, {release, later + 60}}
+        << 2 << 0;
+    QTest::newRow("touch: two quick taps far apart") << fromQt << touchScreen
+        << QList<MouseStep>{{press, 0}, {release, 60}, {dblClick, 150, beyondTap}, {release, 210, beyondTap}} << 2 << 0;
+    QTest::newRow("touch: a real double tap") << fromQt << touchScreen << quickPair << 1 << 1;
+    QTest::newRow("touch: a real double tap, both taps as double clicks")
+        << fromQt << touchScreen << QList<MouseStep>{{dblClick, 0}, {release, 60}, {dblClick, 150}, {release, 210}}
+        << 1 << 1;
+    // A window the double tap opens (the chooser) would otherwise come with
+    // the finger still down.
+    QTest::newRow("touch: a double tap, the finger not yet lifted")
+        << fromQt << touchScreen << quickPair.mid(0, 3) << 1 << 0;
+    QTest::newRow("mouse: a double click") << Qt::MouseEventNotSynthesized << mouse << quickPair << 1 << 1;
+}
+
+void TestControlPanel::tapsAreTapsWhateverTheToolkitSays()
+{
+    QFETCH(Qt::MouseEventSource, source);
+    QFETCH(QInputDevice::DeviceType, device);
+    QFETCH(QList<MouseStep>, steps);
+    QFETCH(int, clicks);
+    QFETCH(int, doubleClicks);
+
+    // Straight to the control, as the window hands the toolkit's events on.
+    const QPointingDevice pointer(QStringLiteral("test pointer"), 4711, device,
+                                  device == QInputDevice::DeviceType::Mouse ? QPointingDevice::PointerType::Generic
+                                                                            : QPointingDevice::PointerType::Finger,
+                                  QInputDevice::Capability::Position, 1, 3);
+    auto *control = child<PanelControl>(QStringLiteral("btmNext"));
+    QSignalSpy clickSpy(control, &PanelControl::clicked);
+    QSignalSpy doubleClickSpy(control, &PanelControl::doubleClicked);
+    const QPoint first(10, 10);
+    const ulong start = 10000000;
+    for (const MouseStep &step : steps) {
+        const QPoint at = first + QPoint(step.dx, 0);
+        const Qt::MouseButtons held = step.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(step.type, at, at, control->mapToGlobal(at), Qt::LeftButton, held, {}, source, &pointer);
+        event.setTimestamp(start + ulong(step.ms));
+        QApplication::sendEvent(control, &event);
+    }
+    QCOMPARE(clickSpy.size(), clicks);
+    QCOMPARE(doubleClickSpy.size(), doubleClicks);
 }
 
 void TestControlPanel::otherButtonsOnThePanelDoNothing_data()

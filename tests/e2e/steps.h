@@ -68,6 +68,16 @@ inline PlacedGesture tapCommand(PanelLayout::Command command)
     return [command](const PanelLayout &layout) { return touchTap(layout.command(command).center()); };
 }
 
+// After `pauseMs`, as a second tap well after the first one.
+inline PlacedGesture tapSwatch(int position, int pauseMs = 0)
+{
+    return [position, pauseMs](const PanelLayout &layout) {
+        Gesture tap = touchTap(layout.swatch(position).center());
+        tap.first().pauseMs = pauseMs;
+        return tap;
+    };
+}
+
 // Held well past the toolkit's press-and-hold interval.
 inline PlacedGesture holdBackground()
 {
@@ -106,7 +116,9 @@ struct TouchStep
 
 // Touch alone, from the start state: a tap on a panel picture is a click on
 // it, and with the panel shown or hidden the gestures on the background do
-// every everyday command. The panel is shown at the end, for a tap on Exit.
+// every everyday command. A tap where the last tap on the panel fell is a
+// tap too, not the second of a double tap. The panel is shown at the end,
+// for a tap on Exit.
 inline QList<TouchStep> touchAloneSteps()
 {
     return {
@@ -122,6 +134,14 @@ inline QList<TouchStep> touchAloneSteps()
         {"hold with the panel shown", holdBackground(), {0, true}},
         {"swipe towards the left with the panel shown", swipeBackground(Qt::LeftEdge), {1, true}},
         {"swipe towards the right with the panel shown", swipeBackground(Qt::RightEdge), {0, true}},
+        {"tap on Red", tapSwatch(2), {2, true}},
+        {"tap on the background steps back from red", tapBackground(), {1, true}},
+        {"tap on Red again", tapSwatch(2), {2, true}},
+        {"tap on Custom", tapSwatch(5), {5, true}},
+        // Well past a double tap's interval (0.4 s by default).
+        {"tap on Custom again, later", tapSwatch(5, 1500), {5, true}},
+        // Not on a chooser that the tap on Custom opened.
+        {"tap on the background steps back from custom", tapBackground(), {4, true}},
     };
 }
 

@@ -38,6 +38,12 @@ inline Gesture touchHold(QPoint at, int holdMs)
     return {{Touch::Down, 0, at}, {Touch::Up, 0, at, holdMs}};
 }
 
+// Two taps at one spot, as quick as a hand's double tap.
+inline Gesture doubleTap(QPoint at)
+{
+    return touchTap(at) + Gesture{{Touch::Down, 0, at, FingerRestMs}, {Touch::Up, 0, at, FingerRestMs}};
+}
+
 // Both fingers down together, and up together.
 inline Gesture twoFingerTap(QPoint first, QPoint second)
 {

@@ -413,6 +413,17 @@ void TestGnome::touchAlone()
         const QString wrong = play(session, {step.name, touch(step.gesture), step.expected});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
+    // A real double tap on Custom still opens the chooser.
+    const PanelLayout &layout = session.layout();
+    const QImage before = session.grab().copy(chooserArea(layout));
+    QVERIFY2(session.touch(doubleTap(layout.swatch(5).center()), &error), qPrintable(error));
+    QString wrong = session.waitFor([&](const Screenshot &shot) -> QString {
+        return shot.copy(chooserArea(layout)) != before ? QString() : QStringLiteral("no chooser");
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("double tap on Custom: ") + wrong));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Escape in the chooser: ") + wrong));
 
     QVERIFY2(session.touch(tapCommand(PanelLayout::Exit)(session.layout()), &error), qPrintable(error));
     QVERIFY2(session.app().waitForExit(e2e::scaled(5000)), "a tap on Exit did not end the program");

@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <functional>
 
 using namespace e2e;
@@ -244,16 +245,13 @@ void TestKwin::touchAlone()
     QString error;
     start(desktop, app, &error, accessible);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QFETCH(bool, x11);
-    if (!x11 && desktop.version() < QVersionNumber(6, 0))
-        QSKIP("KWin 5.27 with Qt 6.4, natively: the tap after a two-finger tap did nothing (3 runs of 3; "
-              "through Xwayland, and on GNOME 43 with the same Qt, it works)");
 
     QProcessEnvironment reader = QProcessEnvironment::systemEnvironment();
     reader.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
     // Until the state has been read the same twice in a row, so that a
-    // gesture that also did a second command is caught.
-    const auto waitFor = [&](const ScreenState &want, int timeoutMs) -> QString {
+    // gesture that also did a second command is caught; the colour chooser
+    // open or not as well.
+    const auto waitFor = [&](const ScreenState &want, int timeoutMs, bool chooser = false) -> QString {
         QString seen;
         int good = 0;
         const QDeadlineTimer deadline(timeoutMs);
@@ -266,12 +264,21 @@ void TestKwin::touchAlone()
                                    .value(QLatin1String("states"))
                                    .toArray()
                                    .contains(QStringLiteral("showing"));
-            good = checked == QStringList{SwatchNames.value(want.position)} && shown == want.panelVisible ? good + 1 : 0;
+            const QJsonArray nodes = tree.toArray();
+            const bool dialog = std::any_of(nodes.begin(), nodes.end(), [](const QJsonValue &node) {
+                return node[QLatin1String("role")] == QLatin1String("ROLE_DIALOG")
+                       && node[QLatin1String("states")].toArray().contains(QStringLiteral("showing"));
+            });
+            good = checked == QStringList{SwatchNames.value(want.position)} && shown == want.panelVisible
+                           && dialog == chooser
+                       ? good + 1
+                       : 0;
             if (good >= 2)
                 return {};
-            seen = QStringLiteral("%1 checked, panel %2")
+            seen = QStringLiteral("%1 checked, panel %2, %3")
                        .arg(checked.isEmpty() ? QStringLiteral("nothing") : checked.join(u','),
-                            shown ? QStringLiteral("showing") : QStringLiteral("not showing"));
+                            shown ? QStringLiteral("showing") : QStringLiteral("not showing"),
+                            dialog ? QStringLiteral("the chooser open") : QStringLiteral("no chooser"));
         } while (!deadline.hasExpired());
         return seen;
     };
@@ -286,6 +293,13 @@ void TestKwin::touchAlone()
         wrong = waitFor(step.expected, e2e::scaled(10000));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong)));
     }
+    // A real double tap on Custom still opens the chooser.
+    QVERIFY2(desktop.touch(doubleTap(layout.swatch(5).center()), &error), qPrintable(error));
+    wrong = waitFor({5, true}, e2e::scaled(10000), true);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("double tap on Custom: ") + wrong));
+    QVERIFY2(desktop.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    wrong = waitFor({5, true}, e2e::scaled(10000));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Escape in the chooser: ") + wrong));
 
     QVERIFY2(desktop.touch(tapCommand(PanelLayout::Exit)(layout), &error), qPrintable(error));
     QVERIFY2(app.waitForExit(e2e::scaled(5000)), "a tap on Exit did not end the program");

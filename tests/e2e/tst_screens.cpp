@@ -184,20 +184,18 @@ void TestScreens::smallScreens()
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    // On sway (1.7, Qt 6.4) a click on the Next picture just after one on a
-    // swatch lands on the background, the designed panel's too: the clicks
-    // are left to X11 here.
-    if (!wayland) {
-        QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
-        wrong = session.waitForPlaced({2, true});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY2(session.click(layout.command(PanelLayout::Next).center(), 1, 1, &error), qPrintable(error));
-        wrong = session.waitForPlaced({3, true});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY2(session.click(layout.backgroundSamples().first(), 2, 1, &error), qPrintable(error));
-        wrong = session.waitForPlaced({3, false});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    }
+    // A swatch, a picture and the middle button on the background, on sway
+    // too: the pointer sway draws into its screenshots over what was clicked
+    // goes once the mouse rests, and the screen is read until it holds.
+    QVERIFY2(session.click(layout.swatch(2).center(), 1, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({2, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.click(layout.command(PanelLayout::Next).center(), 1, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({3, true});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY2(session.click(layout.backgroundSamples().first(), 2, 1, &error), qPrintable(error));
+    wrong = session.waitForPlaced({3, false});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = session.quitWithEscape();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
