@@ -4,8 +4,8 @@
 #include "viewporter-client-protocol.h"
 #include "registry_wayland.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QWidget>
@@ -137,6 +137,15 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
         return true;
     const bool gnomeOrKwin = offered.contains("gtk_shell1") || offered.contains("org_kde_plasma_shell");
     return gnomeOrKwin && offered.contains("wp_color_manager_v1");
+}
+
+// Whether a widget shown above holds controls that take the keyboard, as the
+// chooser's dialog does and the panel does not.
+bool takesKeyboard(const QWidget *widget)
+{
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QWidget *child) { return child->focusPolicy() & Qt::TabFocus; });
 }
 
 } // namespace
@@ -307,6 +316,10 @@ bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
         } else if (type == QEvent::Resize) {
             updateSize();
         }
+    } else if (watched == m_window->windowHandle() && type == QEvent::FocusIn) {
+        // The toolkit makes this window the active one again once it is
+        // handed the activation; queued, as that comes after this event.
+        QMetaObject::invokeMethod(this, &WaylandBackground::followKeyboard, Qt::QueuedConnection);
     } else if (watched == m_window->windowHandle() && type == QEvent::Expose) {
         if (!m_shown && m_window->windowHandle()->isExposed()) {
             // The widgets above first, so the first frame shown is the
@@ -328,6 +341,9 @@ bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
         // A window above that is shown, hidden or moved changes the window's
         // own state, which only its commit applies.
         QMetaObject::invokeMethod(this, &WaylandBackground::commitWindow, Qt::QueuedConnection);
+        // At once: whoever hides a window above gives the focus back next.
+        if (type != QEvent::Move && !watched->isWindowType())
+            followKeyboard();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -363,6 +379,31 @@ void WaylandBackground::followPointer()
             }
         },
         Qt::QueuedConnection);
+}
+
+void WaylandBackground::followKeyboard()
+{
+    // The compositor gives the keyboard to the window's own surface, never to
+    // a subsurface, and the toolkit makes only a top-level window active:
+    // a window above never was, so its controls never had the focus (no
+    // focus frame, no focus for a screen reader, Tab moving nothing to be
+    // seen). The window passes its keys on to the window above that is made
+    // active here while it shows.
+    if (QGuiApplication::focusWindow() != m_window->windowHandle())
+        return;
+    QWidget *active = m_window;
+    for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+        if (widget && widget->isVisible() && takesKeyboard(widget))
+            active = widget;
+    }
+    if (QApplication::activeWindow() == active)
+        return;
+    // Deprecated since Qt 6.5 for activateWindow(), which asks the
+    // compositor, and a compositor activates no subsurface.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(active);
+    QT_WARNING_POP
 }
 
 void WaylandBackground::seatHasPointer(wl_seat *seat, bool has)

@@ -80,6 +80,9 @@ private:
     wl_surface *windowSurface() const;
     wl_buffer *bufferFor(QRgb pixel);
     void followPointer();
+    // Makes the window above that takes the keyboard the active one while it
+    // shows, and the window itself again once none does.
+    void followKeyboard();
 
     QWidget *m_window = nullptr;
     QList<QPointer<QWidget>> m_above;
