@@ -113,10 +113,16 @@ void damageWhole(wl_surface *surface)
 // or not); with Qt 6.4 GNOME Shell 43 (at 1, 1.25, 1.5 and 2), told by the
 // shell's own global and the fractional scaling it does not offer clients
 // yet, which later shells do (GNOME 48, with which Qt 6.4 was not seen).
-// Not KWin 5.27: after a colour change it showed the previous colour in a
-// band along the top and the left half a shown texel wide (the texels
-// before the source's first whole one were not updated). Weston with Qt 6.4
-// was not seen.
+// Not KWin 5.27 (with Qt 6.4, drawing into an X server): after a colour
+// change it showed the previous colour in a band along the top and the left
+// half a shown texel wide. It updates a texture only where the surface's
+// damage, mapped back through the viewport, falls, rounded to whole texels:
+// the source's first half texel (from 2.5) rounds to 3, and texel 2, which
+// its nearest filter shows there, kept the old colour. A source over the
+// whole buffer mends that (every pixel exact at 1, 1.25, 1.5 and 2), but
+// the windows above did not show: the chooser's never (15 of 15 opens,
+// with its buffer committed), the panel at start at times (5 of 36
+// starts). The painted window shows both. Weston with Qt 6.4 was not seen.
 bool fillSeenExact(wl_display *display, wl_event_queue *queue)
 {
     // Test hook, for the tests only: 0 keeps the fill off, so the painted
