@@ -104,6 +104,13 @@ void damageWhole(wl_surface *surface)
         wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
+// KWin 5.27, which needs the fill shown its own way (see createColorSurface()
+// and bufferFor()); KWin 6.3 is the first to offer the colour manager.
+bool isKwin5(const QSet<QByteArray> &offered)
+{
+    return offered.contains("org_kde_plasma_shell") && !offered.contains("wp_color_manager_v1");
+}
+
 // Where the compositor's fill was seen whole and exact, every pixel outside
 // the panel at every scale it offers: the wlroots compositors (sway 1.7,
 // 1.10, 1.12, at 1, 1.25, 1.5 and 2), which offer their screencopy; with Qt
@@ -113,17 +120,10 @@ void damageWhole(wl_surface *surface)
 // or not); with Qt 6.4 GNOME Shell 43 (at 1, 1.25, 1.5 and 2), told by the
 // shell's own global and the fractional scaling it does not offer clients
 // yet, which later shells do (GNOME 48, with which Qt 6.4 was not seen).
-// Not KWin 5.27 (with Qt 6.4, drawing into an X server): after a colour
-// change it showed the previous colour in a band along the top and the left
-// half a shown texel wide. It updates a texture only where the surface's
-// damage, mapped back through the viewport, falls, rounded to whole texels:
-// the source's first half texel (from 2.5) rounds to 3, and texel 2, which
-// its nearest filter shows there, kept the old colour. A source over the
-// whole buffer mends that (every pixel exact at 1, 1.25, 1.5 and 2), but
-// the windows above did not show: the chooser's never (15 of 15 opens,
-// with its buffer committed), the panel at start at times (5 of 36
-// starts). The painted window shows both. Weston with Qt 6.4 was not seen.
-bool fillSeenExact(wl_display *display, wl_event_queue *queue)
+// With Qt 6.4 also KWin 5.27 (at 1, 1.25, 1.5 and 2), told by its shell's
+// global without the colour manager of KWin 6.3; KWin 6.0 to 6.2, which
+// lack it too, were not seen. Weston with Qt 6.4 was not seen.
+bool fillSeenExact(const QSet<QByteArray> &offered)
 {
     // Test hook, for the tests only: 0 keeps the fill off, so the painted
     // window can be compared with it; 1 puts it on where it was not seen.
@@ -131,12 +131,11 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
     const int hook = qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL", &hooked);
     if (hooked)
         return hook == 1;
-    // All the questions from one listing: each listing is a round trip at start.
-    const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
     if (offered.contains("zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 5))
-        return offered.contains("gtk_shell1") && !offered.contains("wp_fractional_scale_manager_v1");
+        return (offered.contains("gtk_shell1") && !offered.contains("wp_fractional_scale_manager_v1"))
+               || isKwin5(offered);
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
     if (offered.contains("weston_capture_v1"))
@@ -167,11 +166,13 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);
-    if (!fillSeenExact(display, queue)) {
+    // All the questions from one listing: each listing is a round trip at start.
+    const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
+    if (!fillSeenExact(offered)) {
         wl_event_queue_destroy(queue);
         return nullptr;
     }
-    auto *background = new WaylandBackground(window, display, queue, color);
+    auto *background = new WaylandBackground(window, display, queue, color, isKwin5(offered));
     if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
         || !background->m_viewporter
         || wl_compositor_get_version(background->m_compositor) < WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
@@ -181,12 +182,14 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     return background;
 }
 
-WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color)
+WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color,
+                                     bool kwin5)
     : ScreenBackground(window)
     , m_window(window)
     , m_display(display)
     , m_queue(queue)
     , m_color(color)
+    , m_kwin5(kwin5)
 {
     m_compositor = static_cast<wl_compositor *>(
         WaylandRegistry::bind(display, queue, &wl_compositor_interface, WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION));
@@ -458,7 +461,12 @@ void WaylandBackground::createColorSurface()
     // edge then reads the edge texel alone, never the one outside. Weston
     // 14 uploads only the damage it maps back from the surface, the source,
     // and kept the first colour outside it (white read 404040 in a corner).
-    const double inset = SourceInset + 0.5;
+    // KWin 5.27 likewise, but rounds what it maps to whole texels: the
+    // source's first half texel, from 2.5, became 3, and the texel shown
+    // there kept the previous colour (a band along the top and the left
+    // half a shown texel wide). The whole buffer has no half texels; its
+    // edges showed exact at 1, 1.25, 1.5 and 2.
+    const double inset = m_kwin5 ? 0 : SourceInset + 0.5;
     const double side = BufferSide - 2 * inset;
     wp_viewport_set_source(m_colorViewport, wl_fixed_from_double(inset), wl_fixed_from_double(inset),
                            wl_fixed_from_double(side), wl_fixed_from_double(side));
@@ -543,7 +551,10 @@ wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
             wl_buffer_destroy(buffer);
         m_buffers.clear();
     }
-    wl_buffer *buffer = uniformBuffer(m_shm, WL_SHM_FORMAT_XRGB8888, pixel);
+    // With alpha for KWin 5.27: over a colour without, it never showed a
+    // window above that came after the colour's surface (the chooser, at
+    // times the panel); the alpha is whole, so the colour is the same.
+    wl_buffer *buffer = uniformBuffer(m_shm, m_kwin5 ? WL_SHM_FORMAT_ARGB8888 : WL_SHM_FORMAT_XRGB8888, pixel);
     if (buffer)
         m_buffers.insert(pixel, buffer);
     return buffer;

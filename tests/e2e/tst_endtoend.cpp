@@ -10,12 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QVersionNumber>
 
 #include <functional>
 #include <sys/stat.h>
@@ -666,11 +664,8 @@ void TestEndToEnd::chooserByKeyboard_data()
     // The fill also where it is not yet the default.
     if (GnomeDesktop::available())
         QTest::newRow("GNOME, compositor fill") << E2eSession::Platform::Gnome << QStringLiteral("1");
-    // KWin takes the fill from Qt 6.8 (KWin 6.3); with Qt 6.4 (KWin 5.27) its own choice.
-    if (KwinDesktop::available() && QLibraryInfo::version() >= QVersionNumber(6, 8))
+    if (KwinDesktop::available())
         QTest::newRow("KWin, compositor fill") << E2eSession::Platform::Kwin << QStringLiteral("1");
-    else if (KwinDesktop::available())
-        QTest::newRow("KWin") << E2eSession::Platform::Kwin << QString();
     if (WestonDesktop::available())
         QTest::newRow("Weston, compositor fill") << E2eSession::Platform::Weston << QStringLiteral("1");
 }
