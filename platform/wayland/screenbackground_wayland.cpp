@@ -104,7 +104,7 @@ void damageWhole(wl_surface *surface)
         wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
-// KWin 5.27, which needs the fill shown its own way (see createColorSurface()
+// KWin 5.27, where the fill is shown its own way (see createColorSurface()
 // and bufferFor()); KWin 6.3 is the first to offer the colour manager.
 bool isKwin5(const QSet<QByteArray> &offered)
 {
@@ -120,9 +120,12 @@ bool isKwin5(const QSet<QByteArray> &offered)
 // or not); with Qt 6.4 GNOME Shell 43 (at 1, 1.25, 1.5 and 2), told by the
 // shell's own global and the fractional scaling it does not offer clients
 // yet, which later shells do (GNOME 48, with which Qt 6.4 was not seen).
-// With Qt 6.4 also KWin 5.27 (at 1, 1.25, 1.5 and 2), told by its shell's
-// global without the colour manager of KWin 6.3; KWin 6.0 to 6.2, which
-// lack it too, were not seen. Weston with Qt 6.4 was not seen.
+// Not KWin 5.27 with Qt 6.4, though shown its own way (see isKwin5()) every
+// pixel was exact at 1, 1.25, 1.5 and 2, the panel as painted and peak
+// memory flat (31.2 MB at 1920x1080, 31.3 at 3840x2160): a button pressed
+// over the colour with the panel hidden gave the resting pointer back (the
+// toolkit set the arrow again right after the release), which the painted
+// window does not. Weston with Qt 6.4 was not seen.
 bool fillSeenExact(const QSet<QByteArray> &offered)
 {
     // Test hook, for the tests only: 0 keeps the fill off, so the painted
@@ -134,8 +137,7 @@ bool fillSeenExact(const QSet<QByteArray> &offered)
     if (offered.contains("zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 5))
-        return (offered.contains("gtk_shell1") && !offered.contains("wp_fractional_scale_manager_v1"))
-               || isKwin5(offered);
+        return offered.contains("gtk_shell1") && !offered.contains("wp_fractional_scale_manager_v1");
     if (QLibraryInfo::version() < QVersionNumber(6, 8))
         return false;
     if (offered.contains("weston_capture_v1"))

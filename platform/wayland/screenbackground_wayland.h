@@ -37,8 +37,8 @@ class WaylandBackground : public ScreenBackground
 
 public:
     // Null where this was not seen whole and exact (Qt 6.5 to 6.7, other
-    // compositors than wlroots', GNOME Shell 43 and 48, KWin 5.27 and 6.3
-    // and their successors) or the compositor cannot scale a buffer or take damage in
+    // compositors than wlroots', GNOME Shell 43 and 48 and KWin 6.3 and
+    // their successors) or the compositor cannot scale a buffer or take damage in
     // its coordinates; the caller then paints. Must run before the window has its native window.
     static WaylandBackground *attachTo(QWidget *window, const QColor &color);
     ~WaylandBackground() override;
