@@ -4,8 +4,8 @@
 #include "viewporter-client-protocol.h"
 #include "registry_wayland.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QWidget>
@@ -104,6 +104,13 @@ void damageWhole(wl_surface *surface)
         wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
+// KWin 5.27, where the fill is shown its own way (see createColorSurface()
+// and bufferFor()); KWin 6.3 is the first to offer the colour manager.
+bool isKwin5(const QSet<QByteArray> &offered)
+{
+    return offered.contains("org_kde_plasma_shell") && !offered.contains("wp_color_manager_v1");
+}
+
 // Where the compositor's fill was seen whole and exact, every pixel outside
 // the panel at every scale it offers: the wlroots compositors (sway 1.7,
 // 1.10, 1.12, at 1, 1.25, 1.5 and 2), which offer their screencopy; with Qt
@@ -113,11 +120,13 @@ void damageWhole(wl_surface *surface)
 // or not); with Qt 6.4 GNOME Shell 43 (at 1, 1.25, 1.5 and 2), told by the
 // shell's own global and the fractional scaling it does not offer clients
 // yet, which later shells do (GNOME 48, with which Qt 6.4 was not seen).
-// Not KWin 5.27: after a colour change it showed the previous colour in a
-// band along the top and the left half a shown texel wide (the texels
-// before the source's first whole one were not updated). Weston with Qt 6.4
-// was not seen.
-bool fillSeenExact(wl_display *display, wl_event_queue *queue)
+// Not KWin 5.27 with Qt 6.4, though shown its own way (see isKwin5()) every
+// pixel was exact at 1, 1.25, 1.5 and 2, the panel as painted and peak
+// memory flat (31.2 MB at 1920x1080, 31.3 at 3840x2160): a button pressed
+// over the colour with the panel hidden gave the resting pointer back (the
+// toolkit set the arrow again right after the release), which the painted
+// window does not. Weston with Qt 6.4 was not seen.
+bool fillSeenExact(const QSet<QByteArray> &offered)
 {
     // Test hook, for the tests only: 0 keeps the fill off, so the painted
     // window can be compared with it; 1 puts it on where it was not seen.
@@ -125,8 +134,6 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
     const int hook = qEnvironmentVariableIntValue("BRIVANTO_WAYLAND_FILL", &hooked);
     if (hooked)
         return hook == 1;
-    // All the questions from one listing: each listing is a round trip at start.
-    const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
     if (offered.contains("zwlr_screencopy_manager_v1"))
         return true;
     if (QLibraryInfo::version() < QVersionNumber(6, 5))
@@ -137,6 +144,15 @@ bool fillSeenExact(wl_display *display, wl_event_queue *queue)
         return true;
     const bool gnomeOrKwin = offered.contains("gtk_shell1") || offered.contains("org_kde_plasma_shell");
     return gnomeOrKwin && offered.contains("wp_color_manager_v1");
+}
+
+// Whether a widget shown above holds controls that take the keyboard, as the
+// chooser's dialog does and the panel does not.
+bool takesKeyboard(const QWidget *widget)
+{
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QWidget *child) { return child->focusPolicy() & Qt::TabFocus; });
 }
 
 } // namespace
@@ -152,11 +168,13 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);
-    if (!fillSeenExact(display, queue)) {
+    // All the questions from one listing: each listing is a round trip at start.
+    const QSet<QByteArray> offered = WaylandRegistry::offered(display, queue);
+    if (!fillSeenExact(offered)) {
         wl_event_queue_destroy(queue);
         return nullptr;
     }
-    auto *background = new WaylandBackground(window, display, queue, color);
+    auto *background = new WaylandBackground(window, display, queue, color, isKwin5(offered));
     if (!background->m_compositor || !background->m_subcompositor || !background->m_shm
         || !background->m_viewporter
         || wl_compositor_get_version(background->m_compositor) < WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
@@ -166,12 +184,14 @@ WaylandBackground *WaylandBackground::attachTo(QWidget *window, const QColor &co
     return background;
 }
 
-WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color)
+WaylandBackground::WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color,
+                                     bool kwin5)
     : ScreenBackground(window)
     , m_window(window)
     , m_display(display)
     , m_queue(queue)
     , m_color(color)
+    , m_kwin5(kwin5)
 {
     m_compositor = static_cast<wl_compositor *>(
         WaylandRegistry::bind(display, queue, &wl_compositor_interface, WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION));
@@ -307,6 +327,10 @@ bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
         } else if (type == QEvent::Resize) {
             updateSize();
         }
+    } else if (watched == m_window->windowHandle() && type == QEvent::FocusIn) {
+        // The toolkit makes this window the active one again once it is
+        // handed the activation; queued, as that comes after this event.
+        QMetaObject::invokeMethod(this, &WaylandBackground::followKeyboard, Qt::QueuedConnection);
     } else if (watched == m_window->windowHandle() && type == QEvent::Expose) {
         if (!m_shown && m_window->windowHandle()->isExposed()) {
             // The widgets above first, so the first frame shown is the
@@ -328,6 +352,9 @@ bool WaylandBackground::eventFilter(QObject *watched, QEvent *event)
         // A window above that is shown, hidden or moved changes the window's
         // own state, which only its commit applies.
         QMetaObject::invokeMethod(this, &WaylandBackground::commitWindow, Qt::QueuedConnection);
+        // At once: whoever hides a window above gives the focus back next.
+        if (type != QEvent::Move && !watched->isWindowType())
+            followKeyboard();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -363,6 +390,31 @@ void WaylandBackground::followPointer()
             }
         },
         Qt::QueuedConnection);
+}
+
+void WaylandBackground::followKeyboard()
+{
+    // The compositor gives the keyboard to the window's own surface, never to
+    // a subsurface, and the toolkit makes only a top-level window active:
+    // a window above never was, so its controls never had the focus (no
+    // focus frame, no focus for a screen reader, Tab moving nothing to be
+    // seen). The window passes its keys on to the window above that is made
+    // active here while it shows.
+    if (QGuiApplication::focusWindow() != m_window->windowHandle())
+        return;
+    QWidget *active = m_window;
+    for (const QPointer<QWidget> &widget : std::as_const(m_above)) {
+        if (widget && widget->isVisible() && takesKeyboard(widget))
+            active = widget;
+    }
+    if (QApplication::activeWindow() == active)
+        return;
+    // Deprecated since Qt 6.5 for activateWindow(), which asks the
+    // compositor, and a compositor activates no subsurface.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(active);
+    QT_WARNING_POP
 }
 
 void WaylandBackground::seatHasPointer(wl_seat *seat, bool has)
@@ -411,7 +463,12 @@ void WaylandBackground::createColorSurface()
     // edge then reads the edge texel alone, never the one outside. Weston
     // 14 uploads only the damage it maps back from the surface, the source,
     // and kept the first colour outside it (white read 404040 in a corner).
-    const double inset = SourceInset + 0.5;
+    // KWin 5.27 likewise, but rounds what it maps to whole texels: the
+    // source's first half texel, from 2.5, became 3, and the texel shown
+    // there kept the previous colour (a band along the top and the left
+    // half a shown texel wide). The whole buffer has no half texels; its
+    // edges showed exact at 1, 1.25, 1.5 and 2.
+    const double inset = m_kwin5 ? 0 : SourceInset + 0.5;
     const double side = BufferSide - 2 * inset;
     wp_viewport_set_source(m_colorViewport, wl_fixed_from_double(inset), wl_fixed_from_double(inset),
                            wl_fixed_from_double(side), wl_fixed_from_double(side));
@@ -496,7 +553,10 @@ wl_buffer *WaylandBackground::bufferFor(QRgb pixel)
             wl_buffer_destroy(buffer);
         m_buffers.clear();
     }
-    wl_buffer *buffer = uniformBuffer(m_shm, WL_SHM_FORMAT_XRGB8888, pixel);
+    // With alpha for KWin 5.27: over a colour without, it never showed a
+    // window above that came after the colour's surface (the chooser, at
+    // times the panel); the alpha is whole, so the colour is the same.
+    wl_buffer *buffer = uniformBuffer(m_shm, m_kwin5 ? WL_SHM_FORMAT_ARGB8888 : WL_SHM_FORMAT_XRGB8888, pixel);
     if (buffer)
         m_buffers.insert(pixel, buffer);
     return buffer;

@@ -37,8 +37,8 @@ class WaylandBackground : public ScreenBackground
 
 public:
     // Null where this was not seen whole and exact (Qt 6.5 to 6.7, other
-    // compositors than wlroots', GNOME Shell 48 and KWin 6.3 and their
-    // successors) or the compositor cannot scale a buffer or take damage in
+    // compositors than wlroots', GNOME Shell 43 and 48 and KWin 6.3 and
+    // their successors) or the compositor cannot scale a buffer or take damage in
     // its coordinates; the caller then paints. Must run before the window has its native window.
     static WaylandBackground *attachTo(QWidget *window, const QColor &color);
     ~WaylandBackground() override;
@@ -70,7 +70,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color);
+    WaylandBackground(QWidget *window, wl_display *display, wl_event_queue *queue, const QColor &color, bool kwin5);
 
     void showFirstFrame();
     void createColorSurface();
@@ -80,6 +80,9 @@ private:
     wl_surface *windowSurface() const;
     wl_buffer *bufferFor(QRgb pixel);
     void followPointer();
+    // Makes the window above that takes the keyboard the active one while it
+    // shows, and the window itself again once none does.
+    void followKeyboard();
 
     QWidget *m_window = nullptr;
     QList<QPointer<QWidget>> m_above;
@@ -93,6 +96,8 @@ private:
     wp_viewporter *m_viewporter = nullptr;
     wp_single_pixel_buffer_manager_v1 *m_singlePixel = nullptr;
     QColor m_color;
+    // KWin 5.27, shown the colour its own way.
+    bool m_kwin5 = false;
     bool m_shown = false;
     wl_seat *m_seat = nullptr;
     wl_pointer *m_pointer = nullptr;

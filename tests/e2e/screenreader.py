@@ -10,6 +10,10 @@
       Runs the action of the object at PATH and prints the checked states
       announced afterwards, until PATH is announced as checked or the time is
       up: {"done": true|false, "announced": ["Red:on", ...]}.
+  screenreader.py focus PID COUNT SECONDS
+      Prints "listening" once it hears the bus, then the objects of the
+      program given the focus, as the desktop announces them, until COUNT
+      were or the time is up: [{"role": ..., "name": ...}, ...].
 """
 
 import json
@@ -86,6 +90,23 @@ def tree(pid):
     return out
 
 
+def listen(listener, event_name, then, seconds):
+    """Hands the events to listener, runs then once listening, and returns
+    when listener stops the registry or the time is up."""
+    def once():
+        then()
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(listener, event_name)
+    GLib.idle_add(once)
+    GLib.timeout_add(int(seconds * 1000), give_up)
+    pyatspi.Registry.start()
+
+
 def act(pid, path, action_name, seconds):
     app = application(pid)
     if app is None:
@@ -105,17 +126,28 @@ def act(pid, path, action_name, seconds):
 
     def run_action():
         action.doAction(names.index(action_name))
-        return False
 
-    def give_up():
-        pyatspi.Registry.stop()
-        return False
-
-    pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
-    GLib.idle_add(run_action)
-    GLib.timeout_add(int(seconds * 1000), give_up)
-    pyatspi.Registry.start()
+    listen(on_checked, "object:state-changed:checked", run_action, seconds)
     return result
+
+
+def focus(pid, count, seconds):
+    focused = []
+
+    def on_focused(event):
+        if not event.detail1 or event.source is None:
+            return
+        try:
+            if event.source.get_process_id() != pid:
+                return
+        except GLib.Error:
+            return
+        focused.append({"role": role_of(event.source), "name": event.source.name})
+        if len(focused) >= count:
+            pyatspi.Registry.stop()
+
+    listen(on_focused, "object:state-changed:focused", lambda: print("listening", flush=True), seconds)
+    return focused
 
 
 def main(argv):
@@ -123,6 +155,8 @@ def main(argv):
         print(json.dumps(tree(int(argv[2]))))
     elif len(argv) == 6 and argv[1] == "act":
         print(json.dumps(act(int(argv[2]), argv[3], argv[4], float(argv[5]))))
+    elif len(argv) == 5 and argv[1] == "focus":
+        print(json.dumps(focus(int(argv[2]), int(argv[3]), float(argv[4]))))
     else:
         raise SystemExit(__doc__)
 

@@ -4,8 +4,10 @@
 #include "support.h"
 #include "touchgesture.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -156,6 +158,73 @@ inline QString play(E2eSession &session, const Step &step, bool thenOffPanel = f
         return QStringLiteral("%1: %2").arg(QLatin1String(step.name), error);
     const QString wrong = session.waitFor(step.expected, 0, 2);
     return wrong.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(step.name), wrong);
+}
+
+// The middle of the screen, where the chooser covers the swatch row.
+inline QRect chooserArea(const PanelLayout &layout)
+{
+    const QPoint middle(layout.screen().width() / 2, layout.screen().height() / 2);
+    return QRect(middle - QPoint(150, 40), QSize(300, 80));
+}
+
+// Opens the chooser with a double click on Custom and moves the pointer off
+// it; empty once the chooser shows.
+inline QString openChooser(E2eSession &session)
+{
+    const PanelLayout &layout = session.layout();
+    const QImage before = session.grab().copy(chooserArea(layout));
+    QString error;
+    if (!session.click(layout.swatch(5).center(), 1, 2, &error) || !session.move(layout.pointerRest(), &error))
+        return error;
+    return session.waitFor([&](const Screenshot &shot) -> QString {
+        return shot.copy(chooserArea(layout)) != before ? QString() : QStringLiteral("no chooser");
+    });
+}
+
+// The chooser by keyboard alone, from the start's custom colour CCCC00: Tab
+// on to the saturation, type 0, Enter, and the screen is CCCCCC; opened
+// again, a value typed and Escape, and it stays so; the keys are the
+// screen's again after. Empty when all of it held.
+inline QString chooseByKeyboard(E2eSession &session)
+{
+    const PanelLayout &layout = session.layout();
+    const auto shows = [&](const QColor &color) {
+        return [&session, color](const Screenshot &shot) -> QString {
+            const QColor shown = shot.colorAt(session.backgroundSpot());
+            return shown == color ? QString() : QStringLiteral("the screen shows %1").arg(Screenshot::describe(shown));
+        };
+    };
+    const auto showsGrey = shows(QColor(0xcc, 0xcc, 0xcc));
+    QString error;
+    QString wrong = openChooser(session);
+    if (!wrong.isEmpty())
+        return QStringLiteral("opening: ") + wrong;
+    if (!session.key(QStringLiteral("Tab Tab Tab Tab Tab 0 Return"), &error))
+        return error;
+    wrong = session.waitFor(showsGrey, 0, 2);
+    if (!wrong.isEmpty())
+        return QStringLiteral("after the saturation typed and Enter: ") + wrong;
+
+    const QImage closed = session.grab().copy(chooserArea(layout));
+    wrong = openChooser(session);
+    if (!wrong.isEmpty())
+        return QStringLiteral("opening again: ") + wrong;
+    if (!session.key(QStringLiteral("Tab Tab Tab Tab Tab 9 9 Escape"), &error))
+        return error;
+    wrong = session.waitFor(
+        [&](const Screenshot &shot) -> QString {
+            if (shot.copy(chooserArea(layout)) != closed)
+                return QStringLiteral("the chooser still shows");
+            return showsGrey(shot);
+        },
+        0, 2);
+    if (!wrong.isEmpty())
+        return QStringLiteral("after Escape: ") + wrong;
+    if (!session.key(QStringLiteral("Right"), &error))
+        return error;
+    // Black, the start of the sequence.
+    wrong = session.waitFor(shows(E2eSession::sequenceColor(0)), 0, 2);
+    return wrong.isEmpty() ? QString() : QStringLiteral("keys after the chooser: ") + wrong;
 }
 
 } // namespace e2e

@@ -20,6 +20,8 @@
 
 using namespace e2e;
 
+Q_DECLARE_METATYPE(E2eSession::Platform)
+
 namespace {
 
 // The swatches whose picture differs from the start, where none is marked:
@@ -142,6 +144,8 @@ private slots:
     void nothingWrittenWithoutRuntimeFolder();
     void chooserPlacement_data();
     void chooserPlacement();
+    void chooserByKeyboard_data();
+    void chooserByKeyboard();
     void exitPicture_data() { screenSizes(); }
     void exitPicture();
 
@@ -645,6 +649,41 @@ void TestEndToEnd::chooserPlacement()
 
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     wrong = session.waitFor(ScreenState{5, true}, 0, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestEndToEnd::chooserByKeyboard_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<QString>("fill");
+    QTest::newRow("X11") << E2eSession::Platform::X11 << QString();
+    if (E2eSession::waylandBuilt()) {
+        QTest::newRow("sway, painted") << E2eSession::Platform::Wayland << QStringLiteral("0");
+        QTest::newRow("sway, compositor fill") << E2eSession::Platform::Wayland << QStringLiteral("1");
+    }
+    // The fill also where it is not yet the default.
+    if (GnomeDesktop::available())
+        QTest::newRow("GNOME, compositor fill") << E2eSession::Platform::Gnome << QStringLiteral("1");
+    if (KwinDesktop::available())
+        QTest::newRow("KWin, compositor fill") << E2eSession::Platform::Kwin << QStringLiteral("1");
+    if (WestonDesktop::available())
+        QTest::newRow("Weston, compositor fill") << E2eSession::Platform::Weston << QStringLiteral("1");
+}
+
+void TestEndToEnd::chooserByKeyboard()
+{
+    // Where the desktop fills the background the chooser sits in a window
+    // above the screen's, which the compositor never gives the keyboard:
+    // it must still take Tab, typed values, Enter and Escape as it does
+    // everywhere else.
+    QFETCH(E2eSession::Platform, platform);
+    QFETCH(QString, fill);
+    E2eSession session(platform);
+    if (!fill.isEmpty())
+        session.setAppVariable(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill);
+    QString error;
+    QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
+    const QString wrong = chooseByKeyboard(session);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

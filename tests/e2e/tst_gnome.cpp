@@ -19,17 +19,6 @@ using namespace e2e;
 
 Q_DECLARE_METATYPE(E2eSession::Platform)
 
-namespace {
-
-// The middle of the screen, where the chooser covers the swatch row.
-QRect chooserArea(const PanelLayout &layout)
-{
-    const QPoint middle(layout.screen().width() / 2, layout.screen().height() / 2);
-    return QRect(middle - QPoint(150, 40), QSize(300, 80));
-}
-
-} // namespace
-
 class TestGnome : public QObject
 {
     Q_OBJECT

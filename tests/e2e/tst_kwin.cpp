@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace e2e;
 
@@ -420,8 +421,6 @@ void TestKwin::panelAsPainted()
     QFETCH(qreal, scale);
     if (QStandardPaths::findExecutable(QStringLiteral("kscreen-doctor")).isEmpty())
         QSKIP("kscreen-doctor, which sets KWin's scale, is not installed here");
-    if (QLibraryInfo::version() < QVersionNumber(6, 8))
-        QSKIP("the compositor fills the background on KWin with Qt 6.8 and later");
     const PanelLayout layout(Screen, scale);
     QList<Screenshot> painted;
     for (const bool fill : {false, true}) {
@@ -440,6 +439,18 @@ void TestKwin::panelAsPainted()
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             if (!fill) {
                 painted << shot;
+                continue;
+            }
+            if (QLibraryInfo::version() < QVersionNumber(6, 8)) {
+                // Qt 6.4 draws at the next whole scale and KWin shrinks both
+                // alike, the bevel's light line with the rest: the same
+                // picture, pixel for pixel.
+                const std::optional<QPoint> at = shot.firstDifference(painted[position].image(), QRect());
+                QVERIFY2(!at, qPrintable(QStringLiteral("(%1,%2) differs: %3 and %4")
+                                             .arg(at ? at->x() : 0)
+                                             .arg(at ? at->y() : 0)
+                                             .arg(E2eSession::save(shot, QStringLiteral("fill")),
+                                                  E2eSession::save(painted[position], QStringLiteral("painted")))));
                 continue;
             }
             const QString differs = E2eSession::panelDifference(shot, painted[position], layout, position);

@@ -185,7 +185,8 @@ void TestScreenReader::embeddedChooser_data()
 // keeps the rest from input. Where the compositor fills the background the
 // shield is a window of its own, and is still where it is on the painted
 // window: inside the screen window, its parent on the way up too, which is
-// the way a screen reader goes from the focused control.
+// the way a screen reader goes from the focused control; and each Tab is
+// heard as the focus moving, from control to control of the dialog.
 void TestScreenReader::embeddedChooser()
 {
     QFETCH(bool, fill);
@@ -236,6 +237,23 @@ void TestScreenReader::embeddedChooser()
     const QString states = joined(shield[QLatin1String("states")]);
     QVERIFY2(states.contains(QLatin1String("showing")), qPrintable(states));
     QVERIFY2(!states.contains(QLatin1String("resizable")), qPrintable(states));
+
+    constexpr int tabs = 4;
+    const QJsonArray focused =
+        listenToFocus(environment, {QString::number(session.app().pid()), QString::number(tabs),
+                                    QString::number(e2e::scaled(10000) / 1000.0)},
+                      [&session](QString *why) {
+                          return session.key(QStringLiteral("Tab Tab Tab Tab"), why);
+                      },
+                      &error)
+            .toArray();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList heard;
+    for (const QJsonValue &object : focused)
+        heard << object[QLatin1String("role")].toString() + u' ' + object[QLatin1String("name")].toString();
+    QVERIFY2(heard.size() == tabs, qPrintable(QStringLiteral("heard only: ") + heard.join(QStringLiteral("; "))));
+    for (int i = 1; i < heard.size(); ++i)
+        QVERIFY2(heard.at(i) != heard.at(i - 1), qPrintable(heard.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestScreenReader)

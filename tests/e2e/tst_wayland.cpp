@@ -5,6 +5,7 @@
 // rows of the other end-to-end tests.
 
 #include "e2esession.h"
+#include "steps.h"
 #include "support.h"
 
 #include <QDeadlineTimer>
@@ -21,13 +22,6 @@
 #include <functional>
 
 namespace {
-
-// The middle of the screen, where the chooser covers the swatch row.
-QRect chooserArea(const PanelLayout &layout)
-{
-    const QPoint middle(layout.screen().width() / 2, layout.screen().height() / 2);
-    return QRect(middle - QPoint(150, 40), QSize(300, 80));
-}
 
 // The app_id of the sway window of process `pid`; empty until it is mapped.
 QString swayAppId(WaylandDesktop &desktop, qint64 pid)
@@ -81,13 +75,13 @@ void TestWayland::chooserTakesTheKeyboard()
     QString error;
     QVERIFY2(session.start({QSize(1920, 1080)}, &error), qPrintable(error));
     const PanelLayout &layout = session.layout();
-    const QImage before = session.grab().copy(chooserArea(layout));
+    const QImage before = session.grab().copy(e2e::chooserArea(layout));
 
     for (int round = 1; round <= 2; ++round) {
         QVERIFY2(session.click(layout.swatch(5).center(), 1, 2, &error), qPrintable(error));
         QVERIFY2(session.move(layout.pointerRest(), &error), qPrintable(error));
         QString wrong = session.waitFor([&](const Screenshot &shot) -> QString {
-            return shot.copy(chooserArea(layout)) != before ? QString() : QStringLiteral("no chooser");
+            return shot.copy(e2e::chooserArea(layout)) != before ? QString() : QStringLiteral("no chooser");
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(wrong)));
 
