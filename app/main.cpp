@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "customcolorchooser.h"
 #include "desktoptheme.h"
 #include "launchfeedback.h"
@@ -33,6 +34,9 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 
 int main(int argc, char *argv[])
 {
+    // Answered in the terminal, before anything reaches for a display.
+    if (const auto request = CommandLine::requestFor(argc, argv); request != CommandLine::Request::Run)
+        return CommandLine::answer(request);
     CustomColorChooser::keepSettingsOffDisk();
     SessionBus::keepFromAutolaunching();
     UndecoratedWayland::skipFrameProbe();
