@@ -5,6 +5,7 @@
 #include "nativewayland.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
+#include "singleinstance.h"
 #include "undecoratedwayland.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     // whatever name the program file was started under.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANTO_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("brivanto"));
+    // Before the launch feedback and the toolkit take the launcher's token.
+    SingleInstance instance;
     LaunchFeedback launchFeedback;
 
     QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
@@ -57,8 +60,15 @@ int main(int argc, char *argv[])
         previous(type, QMessageLogContext(), message);
     startupMessages.clear();
 
+    // A second start brings the first forward and ends.
+    if (instance.handOverToFirst()) {
+        NativeWayland::exitWithoutTeardown(nullptr, 0);
+        return 0;
+    }
     ScreenWindow window;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &ScreenWindow::comeForward);
     window.showOnWholeScreen();
+    instance.serve(&window);
     UndecoratedWayland::restoreEnvironment();
     DesktopTheme::restoreEnvironment();
     launchFeedback.completeOnFirstFrame(&window);

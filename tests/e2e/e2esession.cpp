@@ -112,13 +112,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
     return true;
 }
 
-bool E2eSession::startApp(QString *error)
+QProcessEnvironment E2eSession::appEnvironment(QString *error) const
 {
     const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome
                          || m_platform == Platform::Weston || m_platform == Platform::Kwin;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
-        return false;
+        return {};
     QProcessEnvironment environment = onGnome()                         ? m_gnome.environment(!wayland)
                                       : m_platform == Platform::Wayland ? m_wayland.environment()
                                       : m_platform == Platform::Weston  ? m_weston.environment()
@@ -129,6 +129,14 @@ bool E2eSession::startApp(QString *error)
     environment.insert(m_appVariables);
     for (const QString &name : std::as_const(m_unsetVariables))
         environment.remove(name);
+    return environment;
+}
+
+bool E2eSession::startApp(QString *error)
+{
+    const QProcessEnvironment environment = appEnvironment(error);
+    if (environment.isEmpty())
+        return false;
     if (!m_app.start(environment, homePath(), error))
         return false;
 

@@ -67,6 +67,9 @@ public:
     // The same in two steps, for a test that changes the desktop in between.
     bool startDesktop(const Options &options, QString *error);
     bool startApp(QString *error);
+    // What brivanto is started with on this desktop; empty, and why in
+    // `error`, when the browser stand-in cannot be written.
+    QProcessEnvironment appEnvironment(QString *error) const;
     // The Wayland output that grab() reads; the first one unless set.
     void setWatchedOutput(const QString &output) { m_watchedOutput = output; }
     // An extra variable for brivanto's environment; takes effect at start().

@@ -1,0 +1,176 @@
+// A second start while brivanto runs, as a double click on a launcher makes
+// one: it hands over to the first over the session bus and ends, and the
+// first comes forward as it was, on the monitor under the pointer.
+
+#include "e2esession.h"
+#include "support.h"
+
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace e2e;
+
+class TestSecondStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handsOver_data();
+    void handsOver();
+    void comesToMonitorUnderPointer_data();
+    void comesToMonitorUnderPointer();
+    void cleanupTestCase() { stopProcess(m_bus); }
+
+private:
+    // Starts the desktop and brivanto with a session bus: the desktop's
+    // where it has one, else one of the test's own.
+    bool start(E2eSession &session, const TestDesktop::Options &options, QString *error);
+    // Starts brivanto again with `variables` besides its usual environment
+    // and waits for it to end; an empty string when it ended with code 0
+    // and said nothing.
+    QString startAgain(E2eSession &session, const QProcessEnvironment &variables);
+
+    QProcess m_bus;
+    QTemporaryDir m_busHome;
+};
+
+bool TestSecondStart::start(E2eSession &session, const TestDesktop::Options &options, QString *error)
+{
+    if (!session.startDesktop(options, error))
+        return false;
+    if (!session.appEnvironment(error).contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"))) {
+        stopProcess(m_bus);
+        const QString address = startSessionBus(m_bus, m_busHome.path(), error);
+        if (address.isEmpty())
+            return false;
+        session.setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    }
+    return session.startApp(error);
+}
+
+QString TestSecondStart::startAgain(E2eSession &session, const QProcessEnvironment &variables)
+{
+    QString error;
+    QProcessEnvironment environment = session.appEnvironment(&error);
+    if (environment.isEmpty())
+        return error;
+    environment.insert(variables);
+    QTemporaryDir logs;
+    BrivantoProcess second;
+    if (!second.start(environment, logs.path(), &error))
+        return error;
+    if (!second.waitForExit(scaled(20000)))
+        return QStringLiteral("the second start did not end");
+    if (second.exitDescription() != QLatin1String("exit code 0") || !second.errorOutput().isEmpty())
+        return QStringLiteral("the second start ended with %1: %2").arg(second.exitDescription(), second.errorOutput());
+    return {};
+}
+
+void TestSecondStart::handsOver_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<bool>("windowManager");
+    // The launcher's token, which the first is handed to come forward with.
+    QTest::addColumn<QString>("variable");
+    const QString x11 = QStringLiteral("DESKTOP_STARTUP_ID");
+    const QString wayland = QStringLiteral("XDG_ACTIVATION_TOKEN");
+    QTest::newRow("X11") << E2eSession::Platform::X11 << false << x11;
+    QTest::newRow("X11 openbox") << E2eSession::Platform::X11 << true << x11;
+    if (E2eSession::waylandBuilt())
+        QTest::newRow("sway") << E2eSession::Platform::Wayland << false << wayland;
+    if (GnomeDesktop::available()) {
+        QTest::newRow("GNOME") << E2eSession::Platform::Gnome << false << wayland;
+        QTest::newRow("GNOME Xwayland") << E2eSession::Platform::GnomeX11 << false << x11;
+    }
+    if (KwinDesktop::available())
+        QTest::newRow("KWin") << E2eSession::Platform::Kwin << false << wayland;
+}
+
+void TestSecondStart::handsOver()
+{
+    QFETCH(E2eSession::Platform, platform);
+    QFETCH(bool, windowManager);
+    QFETCH(QString, variable);
+    E2eSession session(platform);
+    TestDesktop::Options options;
+    options.windowManager = windowManager;
+    QString error;
+    QVERIFY2(start(session, options, &error), qPrintable(error));
+
+    // Away from the start: red, the panel hidden.
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
+    const ScreenState red{2, false};
+    QString mismatch = session.waitFor(red);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // On X11 another program's window lies over it, as the launcher's or a
+    // terminal's would; the first must come up over it. (On Wayland that
+    // takes a token the compositor made for the launcher.)
+    QProcess cover;
+    const auto stopCover = qScopeGuard([&cover] { stopProcess(cover); });
+    if (variable == QLatin1String("DESKTOP_STARTUP_ID") && platform == E2eSession::Platform::X11) {
+        QString coverError;
+        cover.setProcessEnvironment(session.appEnvironment(&coverError));
+        tieToTestProcess(cover);
+        cover.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
+                                                 QStringLiteral("over brivanto")});
+        QVERIFY2(cover.waitForStarted(scaled(10000)), qPrintable(cover.errorString()));
+        QDeadlineTimer deadline(scaled(20000));
+        while (session.mismatch(session.grab(), red).isEmpty()) {
+            QVERIFY2(!deadline.hasExpired(), "the covering window never showed");
+            QVERIFY2(cover.state() == QProcess::Running, cover.readAllStandardError().constData());
+            QThread::msleep(100);
+        }
+    }
+
+    QProcessEnvironment token;
+    token.insert(variable, QStringLiteral("brivanto-second-start_TIME0"));
+    error = startAgain(session, token);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // As it was, and only the one window that one Escape ends.
+    mismatch = session.waitFor(red, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    error = session.quitWithEscape();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestSecondStart::comesToMonitorUnderPointer_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("X11") << false;
+    QTest::newRow("X11 openbox") << true;
+}
+
+void TestSecondStart::comesToMonitorUnderPointer()
+{
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    TestDesktop::Options options;
+    options.screen = QSize(2560, 800);
+    options.monitors = {QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 800)};
+    options.windowManager = windowManager;
+    QString error;
+    QVERIFY2(start(session, options, &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
+    QString mismatch = session.waitFor(ScreenState{1, true});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // The user goes to the other monitor and starts it from there.
+    QVERIFY2(session.move(QPoint(1280 + 640, 100), &error), qPrintable(error));
+    error = startAgain(session, {});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    session.expectMonitor(1);
+    mismatch = session.waitFor(ScreenState{1, true}, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    error = session.quitWithEscape();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestSecondStart)
+#include "tst_secondstart.moc"
