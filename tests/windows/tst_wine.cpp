@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -93,6 +94,7 @@ private slots:
     void twoMonitors_data();
     void twoMonitors();
     void tooltipColors();
+    void secondStart();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
@@ -592,6 +594,46 @@ void TestWine::tooltipColors()
     session.save(session.grab(), QStringLiteral("tooltip"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY2(box.width() > 40 && box.height() > 10, "the tooltip box is too small for its text");
+}
+
+void TestWine::secondStart()
+{
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right Right Return"), &error), qPrintable(error));
+    const ScreenState red{2, false};
+    QString mismatch = session.waitFor(red);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Another program's window over it, which the first must come up over.
+    QProcess cover;
+    const auto stopCover = qScopeGuard([&cover] { stopProcess(cover); });
+    cover.setProcessEnvironment(session.desktop().environment());
+    tieToTestProcess(cover);
+    cover.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
+                                             QStringLiteral("over brivanto")});
+    QVERIFY2(cover.waitForStarted(scaled(10000)), qPrintable(cover.errorString()));
+    QDeadlineTimer deadline(scaled(20000));
+    while (session.mismatch(session.grab(), red).isEmpty()) {
+        QVERIFY2(!deadline.hasExpired(), "the covering window never showed");
+        QThread::msleep(100);
+    }
+
+    BrivantoProcess second;
+    second.setCommand(QStringLiteral("wine"), {QStringLiteral(BRIVANTO_WINDOWS_EXE)});
+    QTemporaryDir logs;
+    const QProcessEnvironment environment = session.appEnvironment(&error);
+    QVERIFY2(!environment.isEmpty(), qPrintable(error));
+    QVERIFY2(second.start(environment, logs.path(), &error), qPrintable(error));
+    QVERIFY2(second.waitForExit(scaled(30000)), "the second start did not end");
+    QCOMPARE(second.exitDescription(), QStringLiteral("exit code 0"));
+
+    // As it was, over the other window, and one Escape ends it.
+    mismatch = session.waitFor(red, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
