@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +40,19 @@ QString columns(const QList<QPair<QString, QString>> &rows, qsizetype width)
     for (const auto &[left, right] : rows)
         text += QLatin1String("  ") + left.leftJustified(width) + QLatin1String("  ") + right + QLatin1Char('\n');
     return text;
+}
+
+// A Windows program of the graphical kind starts without the console of the
+// prompt it was typed at: its standard output goes nowhere unless redirected.
+void reachConsole()
+{
+#ifdef Q_OS_WIN
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((output == nullptr || output == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
 }
 
 } // namespace
@@ -90,6 +107,7 @@ QString CommandLine::versionText()
 
 int CommandLine::answer(Request request)
 {
+    reachConsole();
     const QByteArray text = (request == Request::Version ? versionText() : helpText()).toLocal8Bit();
     errno = 0;
     const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size());

@@ -95,6 +95,7 @@ private slots:
     void twoMonitors();
     void tooltipColors();
     void secondStart();
+    void versionWithoutDisplay();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
@@ -634,6 +635,16 @@ void TestWine::secondStart()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
     QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::versionWithoutDisplay()
+{
+    QString error;
+    QByteArray output;
+    QVERIFY2(m_prefix.wine({QStringLiteral(BRIVANTO_WINDOWS_EXE), QStringLiteral("--version")}, &error, 0, &output),
+             qPrintable(error));
+    // Written in text mode, with Windows' line ends.
+    QCOMPARE(output, QByteArray("brivanto " BRIVANTO_VERSION "\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

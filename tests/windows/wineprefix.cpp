@@ -55,9 +55,9 @@ QList<QPair<QString, QString>> WinePrefix::variables() const
             {QStringLiteral("WINEDEBUG"), QStringLiteral("fixme-all")}};
 }
 
-bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs)
+bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs, QByteArray *output)
 {
-    return run(QStringLiteral("wine"), arguments, error, timeoutMs > 0 ? timeoutMs : e2e::scaled(120000));
+    return run(QStringLiteral("wine"), arguments, error, timeoutMs > 0 ? timeoutMs : e2e::scaled(120000), output);
 }
 
 void WinePrefix::endProcesses()
@@ -78,7 +78,8 @@ QString WinePrefix::hostPath(const QString &windowsPath) const
     return QDir(path()).filePath(QStringLiteral("drive_c/") + relative);
 }
 
-bool WinePrefix::run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs)
+bool WinePrefix::run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs,
+                     QByteArray *output)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,7 +89,8 @@ bool WinePrefix::run(const QString &program, const QStringList &arguments, QStri
         environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!output)
+        process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QDir(path()).filePath(QStringLiteral("wine.log")), QIODevice::Append);
     e2e::tieToTestProcess(process);
     process.start(program, arguments);
@@ -108,5 +110,7 @@ bool WinePrefix::run(const QString &program, const QStringList &arguments, QStri
                      .arg(QString::fromLocal8Bit(log.readAll().right(2000)));
         return false;
     }
+    if (output)
+        *output = process.readAllStandardOutput();
     return true;
 }
