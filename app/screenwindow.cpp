@@ -15,6 +15,7 @@
 #include "touchgestures.h"
 #include "webpages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -265,6 +266,11 @@ void ScreenWindow::comeForward(const QByteArray &token)
     if (isMinimized())
         showFullScreen();
     SingleInstance::bringForward(this, token);
+    // An open colour chooser stays over the window it belongs to.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isWindow() && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 bool ScreenWindow::event(QEvent *event)

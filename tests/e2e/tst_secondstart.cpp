@@ -1,6 +1,7 @@
 // A second start while brivanto runs, as a double click on a launcher makes
 // one: it hands over to the first over the session bus and ends, and the
-// first comes forward as it was, on the monitor under the pointer.
+// first comes forward as it was, on the monitor under the pointer, an open
+// colour chooser still over it.
 
 #include "e2esession.h"
 #include "support.h"
@@ -22,6 +23,8 @@ private slots:
     void handsOver();
     void comesToMonitorUnderPointer_data();
     void comesToMonitorUnderPointer();
+    void chooserStaysOver_data() { comesToMonitorUnderPointer_data(); }
+    void chooserStaysOver();
     void cleanupTestCase() { stopProcess(m_bus); }
 
 private:
@@ -58,6 +61,9 @@ QString TestSecondStart::startAgain(E2eSession &session, const QProcessEnvironme
     if (environment.isEmpty())
         return error;
     environment.insert(variables);
+    // Without a UTF-8 locale newer toolkits say so on stderr.
+    if (!environment.contains(QStringLiteral("LC_ALL")))
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QTemporaryDir logs;
     BrivantoProcess second;
     if (!second.start(environment, logs.path(), &error))
@@ -167,6 +173,40 @@ void TestSecondStart::comesToMonitorUnderPointer()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     session.expectMonitor(1);
     mismatch = session.waitFor(ScreenState{1, true}, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    error = session.quitWithEscape();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestSecondStart::chooserStaysOver()
+{
+    QFETCH(bool, windowManager);
+    E2eSession session;
+    TestDesktop::Options options;
+    options.windowManager = windowManager;
+    QString error;
+    QVERIFY2(start(session, options, &error), qPrintable(error));
+    QVERIFY2(session.click(session.layout().swatch(5).center(), 1, 2, &error), qPrintable(error));
+    QRect client;
+    QRect frame;
+    const QDeadlineTimer deadline(scaled(10000));
+    while (!session.desktop().findWindow(QStringLiteral("Select Color"), &client, &frame)) {
+        QVERIFY2(!deadline.hasExpired(), "the colour chooser never opened");
+        QThread::msleep(100);
+    }
+
+    error = startAgain(session, {});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Raised over its window, not buried under it, where Escape would still
+    // reach it unseen.
+    const auto chooserOver = [&session](const Screenshot &shot) {
+        return session.mismatch(shot, ScreenState{5, true}).isEmpty() ? QStringLiteral("the chooser is not in sight")
+                                                                        : QString();
+    };
+    QString mismatch = session.waitFor(chooserOver, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    mismatch = session.waitFor(ScreenState{5, true}, 0, 2);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     error = session.quitWithEscape();
     QVERIFY2(error.isEmpty(), qPrintable(error));
