@@ -32,13 +32,30 @@ const Binding options[] = {
     {"--version", QT_TRANSLATE_NOOP("CommandLine", "print the version and exit")},
 };
 
+// Columns a terminal gives `text`: two for each wide character of the East
+// Asian scripts (and the full-width forms), one for any other.
+qsizetype terminalWidth(const QString &text)
+{
+    qsizetype width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F)
+                          || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
+                          || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                          || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 // Two columns, the second starting where the longest first entry of either
 // table ends, whatever length the translations give them.
 QString columns(const QList<QPair<QString, QString>> &rows, qsizetype width)
 {
     QString text;
-    for (const auto &[left, right] : rows)
-        text += QLatin1String("  ") + left.leftJustified(width) + QLatin1String("  ") + right + QLatin1Char('\n');
+    for (const auto &[left, right] : rows) {
+        text += QLatin1String("  ") + left + QString(width - terminalWidth(left) + 2, u' ') + right
+                + QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -88,7 +105,7 @@ QString CommandLine::helpText()
         switches.append({QString::fromLatin1(option.input), tr(option.action)});
     qsizetype width = 0;
     for (const auto &row : keys + switches)
-        width = qMax(width, row.first.size());
+        width = qMax(width, terminalWidth(row.first));
 
     //: %1 is the program's file name.
     return tr("Usage: %1 [--help | --version]").arg(QLatin1String("brivanto")) + QLatin1Char('\n')

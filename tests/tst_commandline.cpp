@@ -1,6 +1,24 @@
 #include "commandline.h"
 
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A language whose words take two terminal columns a character.
+class WideTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "CommandLine") == 0 && qstrcmp(source, "Escape, Alt+F4") == 0)
+            return QStringLiteral("終了キー");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -9,6 +27,7 @@ class TestCommandLine : public QObject
 private slots:
     void request_data();
     void request();
+    void helpColumnsLineUp();
 };
 
 void TestCommandLine::request_data()
@@ -35,5 +54,20 @@ void TestCommandLine::request()
     QCOMPARE(CommandLine::requestFor(arguments), expected);
 }
 
-QTEST_APPLESS_MAIN(TestCommandLine)
+void TestCommandLine::helpColumnsLineUp()
+{
+    WideTranslator wide;
+    QCoreApplication::installTranslator(&wide);
+    const QStringList lines = CommandLine::helpText().split(u'\n');
+    QCoreApplication::removeTranslator(&wide);
+
+    // The longest entry, 25 columns, and two spaces: the actions start at
+    // column 29 on a terminal, the wide entry's 4 characters filling 8.
+    QVERIFY(lines.contains(QStringLiteral("  Right arrow, right button  next colour")));
+    QVERIFY(lines.contains(QStringLiteral("  F1") + QString(25, u' ') + QStringLiteral("open the documentation page in your browser")));
+    QVERIFY(lines.contains(QStringLiteral("  終了キー") + QString(19, u' ') + QStringLiteral("quit at once")));
+    QVERIFY(lines.contains(QStringLiteral("  --version") + QString(18, u' ') + QStringLiteral("print the version and exit")));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
