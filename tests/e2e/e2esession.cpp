@@ -132,6 +132,29 @@ QProcessEnvironment E2eSession::appEnvironment(QString *error) const
     return environment;
 }
 
+QString E2eSession::startOver(QProcess &process, const QString &program, const QStringList &arguments,
+                              const ScreenState &state)
+{
+    QString error;
+    const QProcessEnvironment environment = appEnvironment(&error);
+    if (environment.isEmpty())
+        return error;
+    process.setProcessEnvironment(environment);
+    e2e::tieToTestProcess(process);
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(e2e::scaled(10000)))
+        return process.errorString();
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    while (mismatch(grab(), state).isEmpty()) {
+        if (process.state() != QProcess::Running)
+            return QStringLiteral("%1 ended: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+        if (deadline.hasExpired())
+            return QStringLiteral("the window of %1 never came over brivanto's").arg(program);
+        QThread::msleep(100);
+    }
+    return {};
+}
+
 bool E2eSession::startApp(QString *error)
 {
     const QProcessEnvironment environment = appEnvironment(error);

@@ -1,7 +1,8 @@
 // A second start while brivanto runs, as a double click on a launcher makes
 // one: it hands over to the first over the session bus and ends, and the
 // first comes forward as it was, on the monitor under the pointer, an open
-// colour chooser still over it.
+// colour chooser still over it; on Wayland with the launcher's activation
+// token, without which the compositor keeps it under the launcher.
 
 #include "e2esession.h"
 #include "support.h"
@@ -23,6 +24,8 @@ private slots:
     void handsOver();
     void comesToMonitorUnderPointer_data();
     void comesToMonitorUnderPointer();
+    void launcherTokenRaisesIt_data();
+    void launcherTokenRaisesIt();
     void chooserStaysOver_data() { comesToMonitorUnderPointer_data(); }
     void chooserStaysOver();
     void cleanupTestCase() { stopProcess(m_bus); }
@@ -35,6 +38,9 @@ private:
     // and waits for it to end; an empty string when it ended with code 0
     // and said nothing.
     QString startAgain(E2eSession &session, const QProcessEnvironment &variables);
+    // Away from the start picture: red, the panel hidden. An empty string
+    // once the screen shows it.
+    static QString showRedAlone(E2eSession &session);
 
     QProcess m_bus;
     QTemporaryDir m_busHome;
@@ -75,6 +81,14 @@ QString TestSecondStart::startAgain(E2eSession &session, const QProcessEnvironme
     return {};
 }
 
+QString TestSecondStart::showRedAlone(E2eSession &session)
+{
+    QString error;
+    if (!session.key(QStringLiteral("Right Right Return"), &error))
+        return error;
+    return session.waitFor(ScreenState{2, false});
+}
+
 void TestSecondStart::handsOver_data()
 {
     QTest::addColumn<E2eSession::Platform>("platform");
@@ -106,13 +120,9 @@ void TestSecondStart::handsOver()
     QString error;
     QVERIFY2(start(session, options, &error), qPrintable(error));
 
-    // Away from the start: red, the panel hidden.
-    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    QVERIFY2(session.key(QStringLiteral("Right"), &error), qPrintable(error));
-    QVERIFY2(session.key(QStringLiteral("Return"), &error), qPrintable(error));
-    const ScreenState red{2, false};
-    QString mismatch = session.waitFor(red);
+    QString mismatch = showRedAlone(session);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const ScreenState red{2, false};
 
     // On X11 another program's window lies over it, as the launcher's or a
     // terminal's would; the first must come up over it. (On Wayland that
@@ -120,18 +130,11 @@ void TestSecondStart::handsOver()
     QProcess cover;
     const auto stopCover = qScopeGuard([&cover] { stopProcess(cover); });
     if (variable == QLatin1String("DESKTOP_STARTUP_ID") && platform == E2eSession::Platform::X11) {
-        QString coverError;
-        cover.setProcessEnvironment(session.appEnvironment(&coverError));
-        tieToTestProcess(cover);
-        cover.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
-                                                 QStringLiteral("over brivanto")});
-        QVERIFY2(cover.waitForStarted(scaled(10000)), qPrintable(cover.errorString()));
-        QDeadlineTimer deadline(scaled(20000));
-        while (session.mismatch(session.grab(), red).isEmpty()) {
-            QVERIFY2(!deadline.hasExpired(), "the covering window never showed");
-            QVERIFY2(cover.state() == QProcess::Running, cover.readAllStandardError().constData());
-            QThread::msleep(100);
-        }
+        error = session.startOver(cover, QStringLiteral("xmessage"),
+                                  {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
+                                   QStringLiteral("over brivanto")},
+                                  red);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     QProcessEnvironment token;
@@ -173,6 +176,59 @@ void TestSecondStart::comesToMonitorUnderPointer()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     session.expectMonitor(1);
     mismatch = session.waitFor(ScreenState{1, true}, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    error = session.quitWithEscape();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestSecondStart::launcherTokenRaisesIt_data()
+{
+    QTest::addColumn<E2eSession::Platform>("platform");
+    QTest::addColumn<QString>("fill");
+    if (qstrlen(BRIVANTO_TOKENLAUNCHER) == 0)
+        return;
+    if (GnomeDesktop::available()) {
+        QTest::newRow("GNOME") << E2eSession::Platform::Gnome << QString();
+        QTest::newRow("GNOME painted") << E2eSession::Platform::Gnome << QStringLiteral("0");
+    }
+    // sway keeps a full-screen window over a new one: nothing to raise it over.
+    if (KwinDesktop::available())
+        QTest::newRow("KWin") << E2eSession::Platform::Kwin << QString();
+}
+
+void TestSecondStart::launcherTokenRaisesIt()
+{
+    // A compositor lets a window over another only with a token it made for
+    // the launcher the user clicked: the one the second start was given.
+    QFETCH(E2eSession::Platform, platform);
+    QFETCH(QString, fill);
+    E2eSession session(platform);
+    if (!fill.isEmpty())
+        session.setAppVariable(QStringLiteral("BRIVANTO_WAYLAND_FILL"), fill);
+    QString error;
+    QVERIFY2(start(session, {}, &error), qPrintable(error));
+    QString mismatch = showRedAlone(session);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const ScreenState red{2, false};
+
+    QProcess launcher;
+    const auto stopLauncher = qScopeGuard([&launcher] { stopProcess(launcher); });
+    error = session.startOver(launcher, QStringLiteral(BRIVANTO_TOKENLAUNCHER), {}, red);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("space"), &error), qPrintable(error));
+    const QDeadlineTimer deadline(scaled(20000));
+    while (!launcher.canReadLine()) {
+        QVERIFY2(!deadline.hasExpired(), "the launcher printed no token");
+        launcher.waitForReadyRead(100);
+    }
+    const QString token = QString::fromLatin1(launcher.readLine()).trimmed();
+    QVERIFY2(token != QLatin1String("none"), "the compositor gave the launcher no token");
+
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    error = startAgain(session, variables);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    mismatch = session.waitFor(red, scaled(10000), 3);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     error = session.quitWithEscape();
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -610,16 +610,11 @@ void TestWine::secondStart()
     // Another program's window over it, which the first must come up over.
     QProcess cover;
     const auto stopCover = qScopeGuard([&cover] { stopProcess(cover); });
-    cover.setProcessEnvironment(session.desktop().environment());
-    tieToTestProcess(cover);
-    cover.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
-                                             QStringLiteral("over brivanto")});
-    QVERIFY2(cover.waitForStarted(scaled(10000)), qPrintable(cover.errorString()));
-    QDeadlineTimer deadline(scaled(20000));
-    while (session.mismatch(session.grab(), red).isEmpty()) {
-        QVERIFY2(!deadline.hasExpired(), "the covering window never showed");
-        QThread::msleep(100);
-    }
+    error = session.startOver(cover, QStringLiteral("xmessage"),
+                              {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
+                               QStringLiteral("over brivanto")},
+                              red);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     BrivantoProcess second;
     second.setCommand(QStringLiteral("wine"), {QStringLiteral(BRIVANTO_WINDOWS_EXE)});
