@@ -200,6 +200,8 @@ void TestSecondStart::launcherTokenRaisesIt()
 {
     // A compositor lets a window over another only with a token it made for
     // the launcher the user clicked: the one the second start was given.
+    if (!QTest::currentDataTag())
+        QSKIP("neither GNOME Shell nor KWin is installed here, or the launcher is not built");
     QFETCH(E2eSession::Platform, platform);
     QFETCH(QString, fill);
     E2eSession session(platform);
