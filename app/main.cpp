@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "customcolorchooser.h"
 #include "desktoptheme.h"
 #include "languagechoice.h"
@@ -5,6 +6,7 @@
 #include "nativewayland.h"
 #include "screenwindow.h"
 #include "sessionbus.h"
+#include "singleinstance.h"
 #include "translations.h"
 #include "undecoratedwayland.h"
 
@@ -47,6 +49,9 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 
 int main(int argc, char *argv[])
 {
+    // Answered in the terminal, before anything reaches for a display.
+    if (const auto request = CommandLine::requestFor(argc, argv); request != CommandLine::Request::Run)
+        return CommandLine::answer(request, Translations(LanguageChoice(Translations::shipped()).forSystem()));
     CustomColorChooser::keepSettingsOffDisk();
     SessionBus::keepFromAutolaunching();
     UndecoratedWayland::skipFrameProbe();
@@ -56,6 +61,8 @@ int main(int argc, char *argv[])
     // whatever name the program file was started under.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVANTO_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("brivanto"));
+    // Before the launch feedback and the toolkit take the launcher's token.
+    SingleInstance instance;
     LaunchFeedback launchFeedback;
     Translations chosenTranslations(LanguageChoice(Translations::shipped()).forSystem());
     translations = &chosenTranslations;
@@ -70,8 +77,15 @@ int main(int argc, char *argv[])
     startupMessages.clear();
     chosenTranslations.install();
 
+    // A second start brings the first forward and ends.
+    if (instance.handOverToFirst()) {
+        NativeWayland::exitWithoutTeardown(nullptr, 0);
+        return 0;
+    }
     ScreenWindow window;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &ScreenWindow::comeForward);
     window.showOnWholeScreen();
+    instance.serve(&window);
     UndecoratedWayland::restoreEnvironment();
     DesktopTheme::restoreEnvironment();
     launchFeedback.completeOnFirstFrame(&window);

@@ -11,9 +11,11 @@
 #include "pointerrest.h"
 #include "screenawake.h"
 #include "screenbackground.h"
+#include "singleinstance.h"
 #include "touchgestures.h"
 #include "webpages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -250,6 +252,25 @@ void ScreenWindow::terminate()
 {
     // Leaves the event loop once the current event is done; no close events.
     QCoreApplication::exit(0);
+}
+
+void ScreenWindow::comeForward(const QByteArray &token)
+{
+    // The user is where the pointer is: a start from a launcher on another
+    // monitor means that one. On Wayland the compositor chooses.
+    QScreen *target = MonitorChoice::startScreen();
+    if (target && target != m_screen) {
+        windowHandle()->setScreen(target);
+        setGeometry(target->geometry());
+    }
+    if (isMinimized())
+        showFullScreen();
+    SingleInstance::bringForward(this, token);
+    // An open colour chooser stays over the window it belongs to.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isWindow() && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 bool ScreenWindow::event(QEvent *event)

@@ -40,6 +40,10 @@ public slots:
     void chooseCustomColor();
     void togglePanel();
     void terminate();
+    // Another start asked for this window: to the front, on the monitor
+    // under the pointer where that is known, its colour and panel as they
+    // are. `token` is the activation token that start was given.
+    void comeForward(const QByteArray &token);
 
 protected:
     bool event(QEvent *event) override;

@@ -48,7 +48,9 @@ Translations::Translations(const QString &language)
 QString Translations::translate(const char *context, const char *text) const
 {
     const QString translated = m_programLoaded ? m_program.translate(context, text) : QString();
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    // Without a catalogue of its own, as the application's translators have
+    // it (the text itself while there is no application).
+    return translated.isEmpty() ? QCoreApplication::translate(context, text) : translated;
 }
 
 void Translations::install()

@@ -39,14 +39,18 @@ struct KeyInfo
 };
 
 const KeyInfo keys[] = {
-    //: Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit
-    {"previous.png", {112, 27}, 26, 9, Legend::LeftArrow, QT_TRANSLATE_NOOP("KeyCap", "Previous Color")},
-    //: Beside the Right Arrow key cap in the command strip
-    {"next.png", {91, 27}, 26, 7, Legend::RightArrow, QT_TRANSLATE_NOOP("KeyCap", "Next Color")},
-    //: Beside the Enter key cap in the command strip
-    {"showhide.png", {149, 28}, 26, 14, Legend::Return, QT_TRANSLATE_NOOP("KeyCap", "Show/Hide This Panel")},
-    //: Beside the Esc key cap in the command strip: the command that quits the program
-    {"exit.png", {58, 27}, 31, 3, Legend::Esc, QT_TRANSLATE_NOOP("KeyCap", "Exit")},
+    {"previous.png", {112, 27}, 26, 9, Legend::LeftArrow,
+     //: Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit
+     QT_TRANSLATE_NOOP("KeyCap", "Previous Color")},
+    {"next.png", {91, 27}, 26, 7, Legend::RightArrow,
+     //: Beside the Right Arrow key cap in the command strip
+     QT_TRANSLATE_NOOP("KeyCap", "Next Color")},
+    {"showhide.png", {149, 28}, 26, 14, Legend::Return,
+     //: Beside the Enter key cap in the command strip
+     QT_TRANSLATE_NOOP("KeyCap", "Show/Hide This Panel")},
+    {"exit.png", {58, 27}, 31, 3, Legend::Esc,
+     //: Beside the Esc key cap in the command strip: the command that quits the program
+     QT_TRANSLATE_NOOP("KeyCap", "Exit")},
 };
 
 const KeyInfo &info(KeyCap::Key key)

@@ -36,7 +36,7 @@ bool toolkitAsksForTokens();
 // second browser the focus. Runs `open` at once elsewhere.
 void openInTurn(QWindow *window, const std::function<void()> &open);
 
-// Ends the process once the event loop has returned: hides `window`, hands
+// Ends the process once the event loop has returned: hides `window` (if any), hands
 // everything still queued to the compositor and exits with `status` without
 // tearing down the toolkit's connection. Qt can deadlock there: the
 // connection's destructor waits for its event thread, which waits inside

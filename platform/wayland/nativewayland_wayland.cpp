@@ -201,7 +201,8 @@ void exitWithoutTeardown(QWidget *window, int status)
     if (!interface)
         return;
     wl_display *display = WaylandRegistry::display();
-    window->hide();
+    if (window)
+        window->hide();
     if (display)
         wl_display_flush(display);
     std::fflush(nullptr);

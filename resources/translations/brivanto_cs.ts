@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Šipka vpravo, pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>další barva</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Šipka vlevo, levé tlačítko</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>předchozí barva</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter, prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>skrýt nebo zobrazit panel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>otevřít stránku s dokumentací v prohlížeči</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>okamžitě ukončit</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>zobrazit tuto nápovědu a skončit</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>zobrazit verzi a skončit</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Předchozí barva</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Další barva</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Zobrazit/skrýt panel</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Ukončit</translation>
     </message>
 </context>

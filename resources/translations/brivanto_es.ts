@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Flecha derecha, botón derecho</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>color siguiente</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Flecha izquierda, botón izquierdo</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>color anterior</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Intro, botón central</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>ocultar o mostrar el panel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>abrir la documentación en el navegador</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>salir inmediatamente</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>muestra esta ayuda y sale</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>muestra la versión y sale</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Color anterior</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Color siguiente</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Mostrar/ocultar panel</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Salir</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Flèche droite, bouton droit</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>couleur suivante</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Flèche gauche, bouton gauche</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>couleur précédente</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Entrée, bouton central</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>masquer ou afficher le panneau</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>ouvrir la documentation dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Échap, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>quitter immédiatement</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Couleur précédente</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Couleur suivante</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Afficher/masquer le panneau</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Quitter</translation>
     </message>
 </context>

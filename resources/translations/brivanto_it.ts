@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Freccia destra, pulsante destro</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>colore successivo</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Freccia sinistra, pulsante sinistro</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>colore precedente</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Invio, pulsante centrale</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>nasconde o mostra il pannello</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>apre la documentazione nel browser</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>esce subito</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Colore precedente</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Colore successivo</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Mostra/nascondi pannello</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Esci</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>右矢印キー、右ボタン</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>次の色</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>左矢印キー、左ボタン</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>前の色</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter キー、中ボタン</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>パネルを非表示/表示</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>ブラウザーでドキュメントのページを開く</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc、Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>すぐに終了</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>このヘルプを表示して終了</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>バージョン情報を表示して終了</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>前の色</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>次の色</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>パネルの表示/非表示</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>終了</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>오른쪽 화살표, 오른쪽 단추</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>다음 색</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>왼쪽 화살표, 왼쪽 단추</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>이전 색</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter, 가운데 단추</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>패널 숨기기 또는 표시</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>브라우저에서 문서 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>즉시 끝내기</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>이 도움말을 표시하고 끝내기</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>버전을 표시하고 끝내기</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>이전 색</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>다음 색</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>이 패널 표시/숨기기</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>끝내기</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Seta para a direita, botão direito</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>próxima cor</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Seta para a esquerda, botão esquerdo</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>cor anterior</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter, botão do meio</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>ocultar ou mostrar o painel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>abrir a documentação no navegador</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>sair imediatamente</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Cor anterior</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Próxima cor</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Mostrar/ocultar painel</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Sair</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>Стрілка праворуч, права кнопка</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>наступний колір</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>Стрілка ліворуч, ліва кнопка</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>попередній колір</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter, середня кнопка</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>сховати або показати панель</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>відкрити сторінку документації у браузері</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc, Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>негайно вийти</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>показати цю довідку і вийти</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>показати версію і вийти</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>Попередній колір</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>Наступний колір</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>Показати/сховати панель</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>Вийти</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>右方向键、鼠标右键</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>下一个颜色</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>左方向键、鼠标左键</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>上一个颜色</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter 键、鼠标中键</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>隐藏或显示面板</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>在浏览器中打开文档页面</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc、Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>立即退出</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>上一个颜色</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>下一个颜色</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>显示/隐藏此面板</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>退出</translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow, right button</source>
+        <translation>向右鍵、滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>next colour</source>
+        <translation>下一個顏色</translation>
+    </message>
+    <message>
+        <source>Left arrow, left button</source>
+        <translation>向左鍵、滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>previous colour</source>
+        <translation>上一個顏色</translation>
+    </message>
+    <message>
+        <source>Enter, middle button</source>
+        <translation>Enter 鍵、滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>hide or show the panel</source>
+        <translation>隱藏或顯示面板</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>open the documentation page in your browser</source>
+        <translation>在瀏覽器中開啟說明文件頁面</translation>
+    </message>
+    <message>
+        <source>Escape, Alt+F4</source>
+        <translation>Esc、Alt+F4</translation>
+    </message>
+    <message>
+        <source>quit at once</source>
+        <translation>立即結束</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>顯示此說明並結束</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>顯示版本並結束</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Black</source>
@@ -95,18 +146,22 @@
     <name>KeyCap</name>
     <message>
         <source>Previous Color</source>
+        <extracomment>Beside the Left Arrow key cap in the command strip; 10 px DejaVu Sans, the picture widens to fit</extracomment>
         <translation>上一個顏色</translation>
     </message>
     <message>
         <source>Next Color</source>
+        <extracomment>Beside the Right Arrow key cap in the command strip</extracomment>
         <translation>下一個顏色</translation>
     </message>
     <message>
         <source>Show/Hide This Panel</source>
+        <extracomment>Beside the Enter key cap in the command strip</extracomment>
         <translation>顯示/隱藏此面板</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Beside the Esc key cap in the command strip: the command that quits the program</extracomment>
         <translation>結束</translation>
     </message>
 </context>

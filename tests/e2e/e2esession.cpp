@@ -112,13 +112,13 @@ bool E2eSession::startDesktop(const Options &options, QString *error)
     return true;
 }
 
-bool E2eSession::startApp(QString *error)
+QProcessEnvironment E2eSession::appEnvironment(QString *error) const
 {
     const bool wayland = m_platform == Platform::Wayland || m_platform == Platform::Gnome
                          || m_platform == Platform::Weston || m_platform == Platform::Kwin;
     const QString browser = writeBrowserStandIn(error);
     if (browser.isEmpty())
-        return false;
+        return {};
     QProcessEnvironment environment = onGnome()                         ? m_gnome.environment(!wayland)
                                       : m_platform == Platform::Wayland ? m_wayland.environment()
                                       : m_platform == Platform::Weston  ? m_weston.environment()
@@ -129,6 +129,37 @@ bool E2eSession::startApp(QString *error)
     environment.insert(m_appVariables);
     for (const QString &name : std::as_const(m_unsetVariables))
         environment.remove(name);
+    return environment;
+}
+
+QString E2eSession::startOver(QProcess &process, const QString &program, const QStringList &arguments,
+                              const ScreenState &state)
+{
+    QString error;
+    const QProcessEnvironment environment = appEnvironment(&error);
+    if (environment.isEmpty())
+        return error;
+    process.setProcessEnvironment(environment);
+    e2e::tieToTestProcess(process);
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(e2e::scaled(10000)))
+        return process.errorString();
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    while (mismatch(grab(), state).isEmpty()) {
+        if (process.state() != QProcess::Running)
+            return QStringLiteral("%1 ended: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+        if (deadline.hasExpired())
+            return QStringLiteral("the window of %1 never came over brivanto's").arg(program);
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+bool E2eSession::startApp(QString *error)
+{
+    const QProcessEnvironment environment = appEnvironment(error);
+    if (environment.isEmpty())
+        return false;
     if (!m_app.start(environment, homePath(), error))
         return false;
 

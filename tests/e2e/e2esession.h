@@ -67,6 +67,14 @@ public:
     // The same in two steps, for a test that changes the desktop in between.
     bool startDesktop(const Options &options, QString *error);
     bool startApp(QString *error);
+    // What brivanto is started with on this desktop; empty, and why in
+    // `error`, when the browser stand-in cannot be written.
+    QProcessEnvironment appEnvironment(QString *error) const;
+    // Starts another program in `process`, on this desktop as brivanto is,
+    // whose window comes over brivanto's, and waits until the screen no
+    // longer shows `state`: an empty string then, else what went wrong.
+    QString startOver(QProcess &process, const QString &program, const QStringList &arguments,
+                      const ScreenState &state);
     // The Wayland output that grab() reads; the first one unless set.
     void setWatchedOutput(const QString &output) { m_watchedOutput = output; }
     // An extra variable for brivanto's environment; takes effect at start().

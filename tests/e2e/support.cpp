@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,6 +228,29 @@ QByteArray openBusConfig(const char *type, const QString &socket, bool activatio
              "    <allow receive_type=\"method_call\"/>\n    <allow receive_type=\"signal\"/>\n"
              "    <allow receive_type=\"method_return\"/>\n    <allow receive_type=\"error\"/>\n"
              "  </policy>\n</busconfig>\n";
+}
+
+QString startSessionBus(QProcess &daemon, const QString &home, QString *error, const QString &listen)
+{
+    QProcessEnvironment environment = privateEnvironment(home, home);
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                          QStringLiteral("--print-address=1")};
+    if (!listen.isEmpty())
+        arguments << QStringLiteral("--address=%1").arg(listen);
+    daemon.setProcessEnvironment(environment);
+    tieToTestProcess(daemon);
+    daemon.start(QStringLiteral("dbus-daemon"), arguments, QIODevice::ReadOnly);
+    if (!daemon.waitForStarted(scaled(10000))) {
+        *error = daemon.errorString();
+        return {};
+    }
+    QDeadlineTimer deadline(scaled(10000));
+    while (!daemon.canReadLine() && !deadline.hasExpired() && daemon.state() == QProcess::Running)
+        daemon.waitForReadyRead(100);
+    const QString address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+    if (address.isEmpty())
+        *error = QStringLiteral("dbus-daemon gave no address");
+    return address;
 }
 
 } // namespace e2e

@@ -73,4 +73,11 @@ bool runTool(const QProcessEnvironment &environment, const QString &program, con
 // `activation`, it starts the session's services when they are first asked for.
 QByteArray openBusConfig(const char *type, const QString &socket, bool activation = false);
 
+// Starts a session bus daemon of its own for a test, tied to the test
+// process, with `home` as its home and runtime folder and no display, so
+// that whatever it writes or starts is not taken for brivanto's. It listens
+// on `listen` ("unix:path=..."), or where it chooses if empty. Returns the
+// address to reach it by, empty (and why in `error`) when it did not start.
+QString startSessionBus(QProcess &daemon, const QString &home, QString *error, const QString &listen = {});
+
 } // namespace e2e

@@ -154,7 +154,8 @@ private slots:
     void sessionBus_data();
     void sessionBus();
     void windowClassMatchesEntry();
-    void startupNotificationEndsAtFirstFrame();
+    void startupNotificationEnds_data();
+    void startupNotificationEnds();
 };
 
 void TestDesktopSession::sessionBus_data()
@@ -177,31 +178,15 @@ void TestDesktopSession::sessionBus()
     // Without a UTF-8 locale newer toolkits say so on stderr.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
-    // The bus daemon keeps its own home and runtime folder and no display, so
-    // that whatever it writes or starts is not taken for brivanto's.
     QTemporaryDir busHome;
     QProcess daemon;
     QString address;
     if (bus != Bus::None) {
-        QProcessEnvironment daemonEnvironment = environment;
-        daemonEnvironment.remove(QStringLiteral("DISPLAY"));
-        daemonEnvironment.insert(QStringLiteral("HOME"), busHome.path());
-        daemonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), busHome.path());
-        QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                              QStringLiteral("--print-address=1")};
-        if (bus == Bus::RuntimeFolder) {
-            arguments << QStringLiteral("--address=unix:path=%1/bus")
-                             .arg(environment.value(QStringLiteral("XDG_RUNTIME_DIR")));
-        }
-        daemon.setProcessEnvironment(daemonEnvironment);
-        e2e::tieToTestProcess(daemon);
-        daemon.start(QStringLiteral("dbus-daemon"), arguments, QIODevice::ReadOnly);
-        QVERIFY2(daemon.waitForStarted(e2e::scaled(10000)), qPrintable(daemon.errorString()));
-        QDeadlineTimer deadline(e2e::scaled(10000));
-        while (!daemon.canReadLine() && !deadline.hasExpired() && daemon.state() == QProcess::Running)
-            daemon.waitForReadyRead(100);
-        address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
-        QVERIFY2(!address.isEmpty(), "dbus-daemon gave no address");
+        const QString listen = bus == Bus::RuntimeFolder
+                                   ? QStringLiteral("unix:path=%1/bus").arg(environment.value(QStringLiteral("XDG_RUNTIME_DIR")))
+                                   : QString();
+        address = e2e::startSessionBus(daemon, busHome.path(), &error, listen);
+        QVERIFY2(!address.isEmpty(), qPrintable(error));
         if (bus == Bus::Address)
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     }
@@ -222,6 +207,27 @@ void TestDesktopSession::sessionBus()
             QVERIFY2(!deadline.hasExpired(), "brivanto never connected to the session bus");
             QThread::msleep(100);
         }
+    }
+
+    // A second start hands over to the first and ends where a bus runs;
+    // without one it runs beside it, as it always did.
+    QTemporaryDir secondLogs;
+    BrivantoProcess second;
+    QVERIFY2(second.start(environment, secondLogs.path(), &error), qPrintable(error));
+    if (bus != Bus::None) {
+        QVERIFY2(second.waitForExit(e2e::scaled(20000)), "a second start did not end");
+        QCOMPARE(second.exitDescription(), QStringLiteral("exit code 0"));
+        QCOMPARE(second.errorOutput(), QString());
+    } else {
+        const QDeadlineTimer deadline(e2e::scaled(30000));
+        while (!desktop.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                       QStringLiteral("--pid"), QString::number(second.pid()),
+                                                       QStringLiteral("--name"), QStringLiteral("^Brivanto$")})) {
+            QVERIFY2(second.isRunning(), qPrintable(second.exitDescription()));
+            QVERIFY2(!deadline.hasExpired(), "a second start without a bus showed no window");
+            QThread::msleep(100);
+        }
+        second.stop();
     }
 
     // With the panel hidden brivanto looks for the desktop's idle
@@ -276,8 +282,17 @@ void TestDesktopSession::windowClassMatchesEntry()
     QCOMPARE(match.captured(2), entryClass);
 }
 
-void TestDesktopSession::startupNotificationEndsAtFirstFrame()
+void TestDesktopSession::startupNotificationEnds_data()
 {
+    QTest::addColumn<bool>("secondStart");
+    QTest::newRow("at the first frame") << false;
+    // The first has come forward for it: the launcher stops waiting.
+    QTest::newRow("handed over to the first") << true;
+}
+
+void TestDesktopSession::startupNotificationEnds()
+{
+    QFETCH(bool, secondStart);
     // The entry promises the launcher that the program ends the startup itself.
     QCOMPARE(entryValue(QStringLiteral("StartupNotify")), QStringLiteral("true"));
 
@@ -307,10 +322,21 @@ void TestDesktopSession::startupNotificationEndsAtFirstFrame()
     // As a launcher passes it: a unique id that ends in the launch time.
     const QString id = QStringLiteral("brivanto-test-%1_TIME0").arg(QCoreApplication::applicationPid());
     QProcessEnvironment environment = appEnvironment(desktop);
-    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
     QTemporaryDir logs;
+    QTemporaryDir busHome;
+    QProcess daemon;
+    const auto stopDaemon = qScopeGuard([&daemon] { e2e::stopProcess(daemon); });
+    BrivantoProcess first;
+    if (secondStart) {
+        const QString address = e2e::startSessionBus(daemon, busHome.path(), &error);
+        QVERIFY2(!address.isEmpty(), qPrintable(error));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        QVERIFY2(startApp(desktop, first, environment, logs.path(), &error), qPrintable(error));
+    }
+    environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+    QTemporaryDir appLogs;
     BrivantoProcess app;
-    QVERIFY2(startApp(desktop, app, environment, logs.path(), &error), qPrintable(error));
+    QVERIFY2(app.start(environment, appLogs.path(), &error), qPrintable(error));
     QVERIFY2(waitForMessage(QStringLiteral("remove: ID=%1").arg(id)),
              qPrintable(QStringLiteral("no end of the startup; messages seen: %1").arg(messages.join(u'|'))));
 }

@@ -151,6 +151,7 @@ void TestScreenReader::whatAScreenReaderFinds()
 
 void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
 {
+    QVERIFY2(m_session, "the shared brivanto has ended: embeddedChooser ends it");
     // Black is on screen at start, and its swatch says so.
     QCOMPARE(checkedSwatches(m_startTree), QStringList{"Black"});
     QString error;
@@ -190,6 +191,9 @@ void TestScreenReader::embeddedChooser_data()
 void TestScreenReader::embeddedChooser()
 {
     QFETCH(bool, fill);
+    // One brivanto to a session bus: started beside the shared one on the
+    // X desktop, it would hand over to that one and end. Run last.
+    m_session.reset();
     E2eSession session(E2eSession::Platform::Wayland);
     const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     session.setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);

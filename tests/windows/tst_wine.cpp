@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTranslator>
 
@@ -100,6 +101,8 @@ private slots:
     void twoMonitors();
     void tooltipColors();
     void inGerman();
+    void secondStart();
+    void versionWithoutDisplay();
 
 private:
     // `wineDebug`, when given, is Wine's WINEDEBUG for the program.
@@ -719,6 +722,51 @@ void TestWine::inGerman()
     const bool shown = waitForChooser(session, true, title);
     const QString saved = session.save(session.grab(), QStringLiteral("german chooser"));
     QVERIFY2(shown, qPrintable(QStringLiteral("no chooser titled %1 (%2)").arg(title, saved)));
+}
+
+void TestWine::secondStart()
+{
+    E2eSession session;
+    QString error;
+    QVERIFY2(start(session, QStringLiteral(BRIVANTO_WINDOWS_EXE), &error), qPrintable(error));
+    QVERIFY2(session.key(QStringLiteral("Right Right Return"), &error), qPrintable(error));
+    const ScreenState red{2, false};
+    QString mismatch = session.waitFor(red);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Another program's window over it, which the first must come up over.
+    QProcess cover;
+    const auto stopCover = qScopeGuard([&cover] { stopProcess(cover); });
+    error = session.startOver(cover, QStringLiteral("xmessage"),
+                              {QStringLiteral("-geometry"), QStringLiteral("1200x700+360+190"),
+                               QStringLiteral("over brivanto")},
+                              red);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    BrivantoProcess second;
+    second.setCommand(QStringLiteral("wine"), {QStringLiteral(BRIVANTO_WINDOWS_EXE)});
+    QTemporaryDir logs;
+    const QProcessEnvironment environment = session.appEnvironment(&error);
+    QVERIFY2(!environment.isEmpty(), qPrintable(error));
+    QVERIFY2(second.start(environment, logs.path(), &error), qPrintable(error));
+    QVERIFY2(second.waitForExit(scaled(30000)), "the second start did not end");
+    QCOMPARE(second.exitDescription(), QStringLiteral("exit code 0"));
+
+    // As it was, over the other window, and one Escape ends it.
+    mismatch = session.waitFor(red, 0, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(session.key(QStringLiteral("Escape"), &error), qPrintable(error));
+    QVERIFY2(waitForExitCodeZero(session, &error), qPrintable(error));
+}
+
+void TestWine::versionWithoutDisplay()
+{
+    QString error;
+    QByteArray output;
+    QVERIFY2(m_prefix.wine({QStringLiteral(BRIVANTO_WINDOWS_EXE), QStringLiteral("--version")}, &error, 0, &output),
+             qPrintable(error));
+    // Written in text mode, with Windows' line ends.
+    QCOMPARE(output, QByteArray("brivanto " BRIVANTO_VERSION "\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -82,9 +82,9 @@ bool WinePrefix::setLanguage(const QString &locale, QString *error)
     return true;
 }
 
-bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs)
+bool WinePrefix::wine(const QStringList &arguments, QString *error, int timeoutMs, QByteArray *output)
 {
-    return run(QStringLiteral("wine"), arguments, error, timeoutMs > 0 ? timeoutMs : e2e::scaled(120000));
+    return run(QStringLiteral("wine"), arguments, error, timeoutMs > 0 ? timeoutMs : e2e::scaled(120000), output);
 }
 
 void WinePrefix::endProcesses()
@@ -105,7 +105,8 @@ QString WinePrefix::hostPath(const QString &windowsPath) const
     return QDir(path()).filePath(QStringLiteral("drive_c/") + relative);
 }
 
-bool WinePrefix::run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs)
+bool WinePrefix::run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs,
+                     QByteArray *output)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -115,7 +116,8 @@ bool WinePrefix::run(const QString &program, const QStringList &arguments, QStri
         environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!output)
+        process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QDir(path()).filePath(QStringLiteral("wine.log")), QIODevice::Append);
     e2e::tieToTestProcess(process);
     process.start(program, arguments);
@@ -135,5 +137,7 @@ bool WinePrefix::run(const QString &program, const QStringList &arguments, QStri
                      .arg(QString::fromLocal8Bit(log.readAll().right(2000)));
         return false;
     }
+    if (output)
+        *output = process.readAllStandardOutput();
     return true;
 }

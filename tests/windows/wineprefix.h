@@ -29,8 +29,9 @@ public:
     // it from the C library, so it is made here from Debian's definitions.
     bool setLanguage(const QString &locale, QString *error);
 
-    // Runs `wine arguments...` without a display and waits for it to end.
-    bool wine(const QStringList &arguments, QString *error, int timeoutMs = 0);
+    // Runs `wine arguments...` without a display and waits for it to end;
+    // what it printed goes to `output` where one is given.
+    bool wine(const QStringList &arguments, QString *error, int timeoutMs = 0, QByteArray *output = nullptr);
     // Ends every process of the prefix: between tests, each on its own X server.
     void endProcesses();
 
@@ -38,7 +39,8 @@ public:
     QString hostPath(const QString &windowsPath) const;
 
 private:
-    bool run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs);
+    bool run(const QString &program, const QStringList &arguments, QString *error, int timeoutMs,
+             QByteArray *output = nullptr);
 
     QTemporaryDir m_folder;
     bool m_created = false;
