@@ -98,27 +98,27 @@ CommandLine::Request CommandLine::requestFor(int argc, char *argv[])
 
 QString CommandLine::helpText(const Translations &catalogue)
 {
-    const auto tr = [&catalogue](const char *text) { return catalogue.translate("CommandLine", text); };
+    const auto translated = [&catalogue](const char *text) { return catalogue.translate("CommandLine", text); };
     QList<QPair<QString, QString>> keys;
     for (const Binding &binding : bindings)
-        keys.append({tr(binding.input), tr(binding.action)});
+        keys.append({translated(binding.input), translated(binding.action)});
     QList<QPair<QString, QString>> switches;
     for (const Binding &option : options)
-        switches.append({QString::fromLatin1(option.input), tr(option.action)});
+        switches.append({QString::fromLatin1(option.input), translated(option.action)});
     qsizetype width = 0;
     for (const auto &row : keys + switches)
         width = qMax(width, terminalWidth(row.first));
 
     //: %1 is the program's file name.
-    return tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help | --version]")).arg(QLatin1String("brivanto"))
+    return translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [--help | --version]")).arg(QLatin1String("brivanto"))
         + QLatin1Char('\n')
-        + tr(QT_TRANSLATE_NOOP("CommandLine",
+        + translated(QT_TRANSLATE_NOOP("CommandLine",
                                "Fills the monitor with pure test colours for finding dead and stuck pixels."))
-        + QLatin1Char('\n') + tr(QT_TRANSLATE_NOOP("CommandLine", "Any other argument is ignored."))
+        + QLatin1Char('\n') + translated(QT_TRANSLATE_NOOP("CommandLine", "Any other argument is ignored."))
         + QLatin1String("\n\n")
-        + tr(QT_TRANSLATE_NOOP("CommandLine", "Keys work anywhere on the screen, mouse buttons on the background:"))
+        + translated(QT_TRANSLATE_NOOP("CommandLine", "Keys work anywhere on the screen, mouse buttons on the background:"))
         + QLatin1Char('\n') + columns(keys, width) + QLatin1Char('\n')
-        + tr(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n') + columns(switches, width);
+        + translated(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n') + columns(switches, width);
 }
 
 QString CommandLine::versionText()

@@ -19,8 +19,8 @@ public:
 
     QString language() const { return m_language; }
     // A message in the chosen language, usable before the application exists
-    // (when installing a translator is not yet possible); `text` itself where
-    // the catalogue lacks it.
+    // (when installing a translator is not yet possible); where the catalogue
+    // lacks it, as the application's translators have it, or `text` itself.
     QString translate(const char *context, const char *text) const;
     // Puts the catalogues in force and turns the application to the
     // language's writing direction.

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>عرض الإصدار والخروج</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>الاستخدام: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>يملأ الشاشة بألوان اختبار نقية للعثور على البكسلات الميتة والعالقة.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>يُتجاهَل أي وسيط آخر.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>تعمل المفاتيح في أي مكان على الشاشة، وأزرار الفأرة على الخلفية:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

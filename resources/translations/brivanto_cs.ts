@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>zobrazit verzi a skončit</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Použití: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Vyplní monitor čistými barvami pro hledání mrtvých a zaseknutých pixelů.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Jakékoli další argumenty se ignorují.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Klávesy fungují kdekoli na obrazovce, tlačítka myši na pozadí:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Volby:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

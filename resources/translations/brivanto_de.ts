@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>Versionsinformation anzeigen und beenden</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Aufruf: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Füllt den Monitor mit reinen Testfarben, um tote und hängende Pixel zu finden.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Alle anderen Argumente werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Tasten wirken überall auf dem Bildschirm, Maustasten auf dem Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

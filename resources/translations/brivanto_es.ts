@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>muestra la versión y sale</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Uso: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Llena la pantalla de colores puros para detectar píxeles muertos o atascados.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Se ignora cualquier otro argumento.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Las teclas actúan en toda la pantalla; los botones del ratón, sobre el fondo:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

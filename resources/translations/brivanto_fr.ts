@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>afficher la version et quitter</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Remplit l’écran de couleurs de test pour repérer les pixels morts ou bloqués.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Tout autre argument est ignoré.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Les touches agissent partout sur l’écran, les boutons de souris sur le fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>mostra la versione ed esce</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Uso: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Riempie lo schermo con colori di prova puri per trovare pixel morti e bloccati.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Ogni altro argomento viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>I tasti funzionano ovunque sullo schermo, i pulsanti del mouse sullo sfondo:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

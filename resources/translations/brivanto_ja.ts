@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>バージョン情報を表示して終了</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>使い方: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>画面全体を純色のテストカラーで塗りつぶし、ドット抜けや輝点を見つけます。</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>その他の引数は無視されます。</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>キーは画面のどこでも、マウスボタンは背景の上で使えます:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>버전을 표시하고 끝내기</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>사용법: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>모니터를 순수한 테스트 색으로 채워 데드 픽셀과 스턱 픽셀을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>그 밖의 인수는 무시합니다.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>키는 화면 어디에서나, 마우스 단추는 배경에서 작동합니다:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

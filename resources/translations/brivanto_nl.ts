@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>de versie tonen en stoppen</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Gebruik: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Vult het scherm met testkleuren om dode en vastzittende pixels te vinden.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Alle andere argumenten worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Toetsen werken overal op het scherm, muisknoppen op de achtergrond:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>wyświetlenie wersji i zakończenie</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Użycie: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Wypełnia ekran kolorami testowymi, by znaleźć martwe i zablokowane piksele.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Wszystkie inne argumenty są ignorowane.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Klawisze działają w dowolnym miejscu ekranu, przyciski myszy – na tle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>mostra a versão e sai</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Uso: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Preenche a tela com cores de teste puras para achar pixels mortos e travados.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Qualquer outro argumento é ignorado.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>As teclas funcionam em qualquer lugar da tela; os botões do mouse, no fundo:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

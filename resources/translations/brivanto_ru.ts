@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>показать версию и выйти</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Использование: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Заливает экран тестовыми цветами для поиска битых и застрявших пикселей.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Все остальные аргументы игнорируются.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Клавиши действуют в любом месте экрана, кнопки мыши — на фоне:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

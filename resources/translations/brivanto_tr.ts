@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>sürüm bilgisini göster ve çık</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Kullanım: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Ölü ve sıkışmış pikselleri bulmak için ekranı saf test renkleriyle doldurur.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Diğer tüm argümanlar yok sayılır.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Tuşlar ekranın her yerinde, fare düğmeleri arka planda çalışır:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Seçenekler:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>показати версію і вийти</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>Використання: %1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>Заповнює екран тестовими кольорами, щоб знайти биті та застряглі пікселі.</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>Усі інші аргументи ігноруються.</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>Клавіші діють будь-де на екрані, кнопки миші — на тлі:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

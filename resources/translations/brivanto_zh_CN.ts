@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>显示版本并退出</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>用法：%1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>用纯色测试颜色填满显示器，以便查找坏点和亮点。</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>其他参数一律忽略。</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>按键在屏幕任意位置均可使用，鼠标按键需在背景上使用：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

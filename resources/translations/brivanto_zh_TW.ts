@@ -51,6 +51,27 @@
         <source>print the version and exit</source>
         <translation>顯示版本並結束</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--help | --version]</source>
+        <extracomment>%1 is the program&apos;s file name.</extracomment>
+        <translation>用法：%1 [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Fills the monitor with pure test colours for finding dead and stuck pixels.</source>
+        <translation>以純色測試顏色填滿螢幕，用來找出壞點和亮點。</translation>
+    </message>
+    <message>
+        <source>Any other argument is ignored.</source>
+        <translation>其他引數一律忽略。</translation>
+    </message>
+    <message>
+        <source>Keys work anywhere on the screen, mouse buttons on the background:</source>
+        <translation>按鍵在螢幕任何位置都有效，滑鼠按鈕則須在背景上使用：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
