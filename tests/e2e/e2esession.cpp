@@ -551,6 +551,22 @@ QString E2eSession::panelAsPainted(Platform platform, const Options &options)
         // has rested already does not count.
         if (!session.start(options, &wrong) || !session.move(session.backgroundSpot(), &wrong))
             return wrong;
+        // The first movement gives the Custom frame the custom colour: once
+        // that shows, the program has had the move, in both shots alike.
+        const QList<QPoint> customRing = session.layout().ringSamples(PanelLayout::FrameCount - 1);
+        wrong = session.waitFor([&customRing](const Screenshot &shot) {
+            for (const QPoint &point : customRing) {
+                if (shot.colorAt(point) != CustomColor) {
+                    return QStringLiteral("the Custom frame at (%1,%2) is %3 after the pointer moved")
+                        .arg(point.x())
+                        .arg(point.y())
+                        .arg(Screenshot::describe(shot.colorAt(point)));
+                }
+            }
+            return QString();
+        });
+        if (!wrong.isEmpty())
+            return wrong;
         for (const int position : {0, 1}) {
             if (position == 1 && !session.key(QStringLiteral("Right"), &wrong))
                 return wrong;
