@@ -24,10 +24,12 @@ from gi.repository import GLib
 
 
 def application(pid):
+    # Where Qt loads its GTK platform theme (on GNOME, say), GTK registers the
+    # process as well, first and with no windows: the program is Qt's one.
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
+        if app is not None and app.get_process_id() == pid and app.get_toolkit_name() == "Qt":
             return app
     return None
 

@@ -217,8 +217,8 @@ void TestLanguages::panelAndChooserInTheLanguage()
     }
 }
 
-// GNOME's accessibility bus shows the program without its window, so there
-// the pictures tell: under German the instruction is not the English one,
+// No screen reader is on in the GNOME session, so the toolkit's bridge is off
+// and the pictures tell: under German the instruction is not the English one,
 // and the panel is in its place.
 void TestLanguages::onGnome()
 {

@@ -7,6 +7,9 @@
 #include "screenreaderclient.h"
 #include "support.h"
 
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +33,15 @@ QString joined(const QJsonValue &list)
     return items.join(u',');
 }
 
+// Each object's path and role, in order: the tree's shape.
+QStringList shape(const QJsonArray &tree)
+{
+    QStringList nodes;
+    for (const QJsonValue &node : tree)
+        nodes << node[QLatin1String("path")].toString() + u' ' + node[QLatin1String("role")].toString();
+    return nodes;
+}
+
 } // namespace
 
 class TestScreenReader : public QObject
@@ -43,12 +55,16 @@ private slots:
     void whatAScreenReaderFinds_data();
     void whatAScreenReaderFinds();
     void redSwatchActionShowsRedAndChecksRed();
+    void onGnomeWithAScreenReader();
     void embeddedChooser_data();
     void embeddedChooser();
 
 private:
     // Runs the AT-SPI client; its printed JSON, or null with `error` set.
     QJsonValue readBus(const QStringList &arguments, QString *error);
+    QJsonValue readBus(E2eSession &session, const QStringList &arguments, QString *error);
+    // The program's objects once it has registered; empty when it never did.
+    QJsonArray registeredTree(E2eSession &session, QString *error);
 
     std::unique_ptr<E2eSession> m_session;
     QJsonArray m_startTree;
@@ -64,19 +80,9 @@ void TestScreenReader::initTestCase()
     m_session->setAppVariable(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     QString error;
     QVERIFY2(m_session->start({}, &error), qPrintable(error));
-
-    // brivanto registers shortly after its window is up.
-    const QDeadlineTimer deadline(e2e::scaled(20000));
-    QJsonValue tree;
-    do {
-        tree = readBus({QStringLiteral("tree"), QString::number(m_session->app().pid())}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        if (tree.isArray() && !tree.toArray().isEmpty())
-            break;
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
-    QVERIFY2(tree.isArray() && !tree.toArray().isEmpty(), "brivanto never appeared on the accessibility bus");
-    m_startTree = tree.toArray();
+    m_startTree = registeredTree(*m_session, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!m_startTree.isEmpty(), "brivanto never appeared on the accessibility bus");
 }
 
 void TestScreenReader::cleanupTestCase()
@@ -86,9 +92,29 @@ void TestScreenReader::cleanupTestCase()
 
 QJsonValue TestScreenReader::readBus(const QStringList &arguments, QString *error)
 {
-    QProcessEnvironment environment = m_session->desktop().environment();
+    return readBus(*m_session, arguments, error);
+}
+
+QJsonValue TestScreenReader::readBus(E2eSession &session, const QStringList &arguments, QString *error)
+{
+    QProcessEnvironment environment = session.desktop().environment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
     return readScreenReader(environment, arguments, error);
+}
+
+QJsonArray TestScreenReader::registeredTree(E2eSession &session, QString *error)
+{
+    // brivanto registers shortly after its window is up.
+    const QDeadlineTimer deadline(e2e::scaled(20000));
+    do {
+        const QJsonValue tree = readBus(session, {QStringLiteral("tree"), QString::number(session.app().pid())}, error);
+        if (!error->isEmpty())
+            return {};
+        if (tree.isArray() && !tree.toArray().isEmpty())
+            return tree.toArray();
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return {};
 }
 
 void TestScreenReader::whatAScreenReaderFinds_data()
@@ -151,7 +177,7 @@ void TestScreenReader::whatAScreenReaderFinds()
 
 void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
 {
-    QVERIFY2(m_session, "the shared brivanto has ended: embeddedChooser ends it");
+    QVERIFY2(m_session, "the shared brivanto has ended: the tests after this one end it");
     // Black is on screen at start, and its swatch says so.
     QCOMPARE(checkedSwatches(m_startTree), QStringList{"Black"});
     QString error;
@@ -171,6 +197,32 @@ void TestScreenReader::redSwatchActionShowsRedAndChecksRed()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(checkedSwatches(tree.toArray()), QStringList{"Red"});
     QVERIFY(m_session->app().isRunning());
+}
+
+// On GNOME the toolkit's bridge is on because the accessibility bus says a
+// screen reader is, which Qt asks at start; and Qt loads its GTK platform
+// theme, whose toolkit registers the process as well. A screen reader finds
+// the same program as anywhere else.
+void TestScreenReader::onGnomeWithAScreenReader()
+{
+    // One brivanto to a session bus.
+    m_session.reset();
+    QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                       QStringLiteral("org.freedesktop.DBus.Properties"));
+    const QDBusReply<void> enabled = bus.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
+                                              QStringLiteral("ScreenReaderEnabled"), QVariant::fromValue(QDBusVariant(true)));
+    QVERIFY2(enabled.isValid(), qPrintable(enabled.error().message()));
+
+    E2eSession session;
+    session.setAppVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+    session.setAppVariable(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    session.unsetAppVariable(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    QString error;
+    QVERIFY2(session.start({}, &error), qPrintable(error));
+    const QJsonArray tree = registeredTree(session, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!tree.isEmpty(), "brivanto never appeared on the accessibility bus");
+    QCOMPARE(shape(tree), shape(m_startTree));
 }
 
 void TestScreenReader::embeddedChooser_data()
