@@ -10,10 +10,10 @@
       Runs the action of the object at PATH and prints the checked states
       announced afterwards, until PATH is announced as checked or the time is
       up: {"done": true|false, "announced": ["Red:on", ...]}.
-  screenreader.py focus PID COUNT SECONDS
-      Prints "listening" once it hears the bus, then the objects of the
-      program given the focus, as the desktop announces them, until COUNT
-      were or the time is up: [{"role": ..., "name": ...}, ...].
+  screenreader.py focus PID SECONDS
+      Prints "listening" once it hears the bus, then each object of the
+      program given the focus, as the desktop announces it, on a line of its
+      own as it comes ({"role": ..., "name": ...}), until the time is up.
 """
 
 import json
@@ -133,9 +133,7 @@ def act(pid, path, action_name, seconds):
     return result
 
 
-def focus(pid, count, seconds):
-    focused = []
-
+def focus(pid, seconds):
     def on_focused(event):
         if not event.detail1 or event.source is None:
             return
@@ -144,12 +142,9 @@ def focus(pid, count, seconds):
                 return
         except GLib.Error:
             return
-        focused.append({"role": role_of(event.source), "name": event.source.name})
-        if len(focused) >= count:
-            pyatspi.Registry.stop()
+        print(json.dumps({"role": role_of(event.source), "name": event.source.name}), flush=True)
 
     listen(on_focused, "object:state-changed:focused", lambda: print("listening", flush=True), seconds)
-    return focused
 
 
 def main(argv):
@@ -157,8 +152,8 @@ def main(argv):
         print(json.dumps(tree(int(argv[2]))))
     elif len(argv) == 6 and argv[1] == "act":
         print(json.dumps(act(int(argv[2]), argv[3], argv[4], float(argv[5]))))
-    elif len(argv) == 5 and argv[1] == "focus":
-        print(json.dumps(focus(int(argv[2]), int(argv[3]), float(argv[4]))))
+    elif len(argv) == 4 and argv[1] == "focus":
+        focus(int(argv[2]), float(argv[3]))
     else:
         raise SystemExit(__doc__)
 

@@ -53,26 +53,46 @@ QJsonValue readScreenReader(const QProcessEnvironment &environment, const QStrin
     return finishClient(client, error);
 }
 
-QJsonValue listenToFocus(const QProcessEnvironment &environment, const QStringList &arguments,
-                         const std::function<bool(QString *)> &act, QString *error)
+QJsonValue listenToFocus(const QProcessEnvironment &environment, qint64 pid, int count,
+                         const std::function<bool(QString *)> &step, QString *error)
 {
     error->clear();
     QProcess client;
-    startClient(client, environment, QStringList{QStringLiteral("focus")} + arguments);
-    const QDeadlineTimer deadline(scaled(30000));
-    while (!client.canReadLine() && client.state() != QProcess::NotRunning && !deadline.hasExpired())
-        client.waitForReadyRead(100);
-    if (client.readLine().trimmed() != "listening") {
-        finishClient(client, error);
-        if (error->isEmpty())
-            *error = QStringLiteral("the AT-SPI client never listened");
-        return {};
-    }
-    if (!act(error)) {
+    startClient(client, environment,
+                {QStringLiteral("focus"), QString::number(pid), QString::number(scaled(180000) / 1000.0)});
+    const auto nextLine = [&client](int timeoutMs) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!client.canReadLine() && client.state() != QProcess::NotRunning && !deadline.hasExpired())
+            client.waitForReadyRead(100);
+        return client.canReadLine() ? client.readLine().trimmed() : QByteArray();
+    };
+    const auto giveUp = [&client, error](const QString &why) {
         stopProcess(client, 1000);
-        return {};
+        if (error->isEmpty())
+            *error = why + QStringLiteral(": ") + QString::fromLocal8Bit(client.readAllStandardError()).trimmed();
+        return QJsonValue();
+    };
+    if (nextLine(scaled(30000)) != "listening")
+        return giveUp(QStringLiteral("the AT-SPI client never listened"));
+    QByteArray heard;
+    for (int tries = 0; heard.isEmpty() && tries < 10; ++tries) {
+        if (!step(error))
+            return giveUp({});
+        heard = nextLine(scaled(3000));
     }
-    return finishClient(client, error);
+    if (heard.isEmpty())
+        return giveUp(QStringLiteral("no focus move heard over 10 steps"));
+    QJsonArray focused;
+    for (int i = 0; i < count; ++i) {
+        if (!step(error))
+            return giveUp({});
+        heard = nextLine(scaled(10000));
+        if (heard.isEmpty())
+            break;
+        focused.append(QJsonDocument::fromJson(heard).object());
+    }
+    stopProcess(client, 1000);
+    return focused;
 }
 
 QJsonObject findAccessible(const QJsonArray &tree, const QString &path)

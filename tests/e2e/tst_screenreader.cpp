@@ -296,12 +296,8 @@ void TestScreenReader::embeddedChooser()
 
     constexpr int tabs = 4;
     const QJsonArray focused =
-        listenToFocus(environment, {QString::number(session.app().pid()), QString::number(tabs),
-                                    QString::number(e2e::scaled(10000) / 1000.0)},
-                      [&session](QString *why) {
-                          return session.key(QStringLiteral("Tab Tab Tab Tab"), why);
-                      },
-                      &error)
+        listenToFocus(environment, session.app().pid(), tabs,
+                      [&session](QString *why) { return session.key(QStringLiteral("Tab"), why); }, &error)
             .toArray();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList heard;
