@@ -211,6 +211,11 @@ void TestScreenReader::onGnomeWithAScreenReader()
                        QStringLiteral("org.freedesktop.DBus.Properties"));
     const QDBusReply<void> enabled = bus.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
                                               QStringLiteral("ScreenReaderEnabled"), QVariant::fromValue(QDBusVariant(true)));
+    // Debian unstable's accessibility bus offers no such property to set.
+    if (!enabled.isValid()
+        && (enabled.error().type() == QDBusError::InvalidArgs || enabled.error().type() == QDBusError::UnknownProperty))
+        QSKIP(qPrintable(QStringLiteral("the accessibility bus cannot be told a screen reader is on: %1")
+                             .arg(enabled.error().message())));
     QVERIFY2(enabled.isValid(), qPrintable(enabled.error().message()));
 
     E2eSession session;
