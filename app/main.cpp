@@ -49,9 +49,13 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 
 int main(int argc, char *argv[])
 {
+    // Chosen first: what the terminal is told, before any display, is in
+    // the user's language too.
+    Translations chosenTranslations(LanguageChoice(Translations::shipped()).forSystem());
+    translations = &chosenTranslations;
     // Answered in the terminal, before anything reaches for a display.
     if (const auto request = CommandLine::requestFor(argc, argv); request != CommandLine::Request::Run)
-        return CommandLine::answer(request, Translations(LanguageChoice(Translations::shipped()).forSystem()));
+        return CommandLine::answer(request, chosenTranslations);
     CustomColorChooser::keepSettingsOffDisk();
     SessionBus::keepFromAutolaunching();
     UndecoratedWayland::skipFrameProbe();
@@ -64,8 +68,6 @@ int main(int argc, char *argv[])
     // Before the launch feedback and the toolkit take the launcher's token.
     SingleInstance instance;
     LaunchFeedback launchFeedback;
-    Translations chosenTranslations(LanguageChoice(Translations::shipped()).forSystem());
-    translations = &chosenTranslations;
 
     QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     // No argument is read, not even the toolkit's own options.
